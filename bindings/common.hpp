@@ -1,0 +1,9 @@
+#pragma once
+// Every binder source sees the same conversions: pybind11 with its Eigen and standard-container casters.
+
+#include <pybind11/eigen.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+namespace py = pybind11;
+using namespace pybind11::literals;

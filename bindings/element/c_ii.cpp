@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::element::c_ii(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::element::h_ii(py::module_) {}

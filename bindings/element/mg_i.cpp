@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::element::mg_i(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::math::cauchy_lorentz_distribution(py::module_) {}

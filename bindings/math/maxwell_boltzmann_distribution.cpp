@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::math::maxwell_boltzmann_distribution(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::math::normal_distribution(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::math::voigt_function_tasitsiomi(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::math::voigt_profile(py::module_) {}

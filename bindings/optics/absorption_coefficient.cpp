@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::optics::absorption_coefficient(py::module_) {}

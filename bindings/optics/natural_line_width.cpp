@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::optics::natural_line_width(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::optics::optical_depth(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::population::balance_equation(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::population::boltzmann_distribution(py::module_) {}

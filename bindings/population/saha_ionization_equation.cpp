@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::population::saha_ionization_equation(py::module_) {}

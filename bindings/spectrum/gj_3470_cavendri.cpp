@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::spectrum::gj_3470_cavendri(py::module_) {}

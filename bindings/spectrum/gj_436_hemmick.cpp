@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::spectrum::gj_436_hemmick(py::module_) {}

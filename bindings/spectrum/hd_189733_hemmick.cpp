@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::spectrum::hd_189733_hemmick(py::module_) {}

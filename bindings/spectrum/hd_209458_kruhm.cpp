@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::spectrum::hd_209458_kruhm(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::spectrum::hd_73583_quenby(py::module_) {}

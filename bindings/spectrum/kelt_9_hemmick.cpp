@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::spectrum::kelt_9_hemmick(py::module_) {}

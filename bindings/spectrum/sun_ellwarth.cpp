@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::spectrum::sun_ellwarth(py::module_) {}

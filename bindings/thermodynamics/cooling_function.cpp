@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::thermodynamics::cooling_function(py::module_) {}

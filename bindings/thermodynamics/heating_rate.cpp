@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::thermodynamics::heating_rate(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::transition::collisional_deexcitation(py::module_) {}

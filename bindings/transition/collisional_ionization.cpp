@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::transition::collisional_ionization(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::transition::photoexcitation_lorentz(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::transition::photoionization(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::transition::radiative_recombination(py::module_) {}

@@ -1,0 +1,3 @@
+#include "binders.hpp"
+
+void binders::transition::spontaneous_emission(py::module_) {}
