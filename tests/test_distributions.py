@@ -83,7 +83,7 @@ def test_cauchy_lorentz_matches_scipy(x_0, scale):
                                rtol=4e-15, atol=0)
 
 
-def test_peak_values_use_their_own_sqrt_2pi():
+def test_peak_values():
     # the normal density holds sqrt(2 pi) as a literal, the profile takes the square root at run time:
     # the two peaks differ in the last digit
     normal = normal_distribution.P_X([0.0], 0.0, 1.0)[0]
@@ -180,8 +180,9 @@ def test_quadrature_gives_each_point_its_own_value():
 
 # --- Tasitsiomi approximation -----------------------------------------------------------------------
 
-# Tasitsiomi (2006, ApJ 645, 792) fits H to about a per cent for small a (Lyman alpha above a few K,
-# a = 4.7e-4 at 1e4 K); the fit's largest deviation, near |u| = 4.7, is 1.23 %, so 1.5 % bounds it.
+# Tasitsiomi (2006, ApJ 645, 792) offers the fit at the per-cent level for small a, the Lyman-alpha
+# regime (a = 4.7e-4 at 1e4 K). Its largest deviation from Re w there, near |u| = 4.7, is 1.23 %, and it
+# does not shrink with a: 1.5 % bounds it.
 @pytest.mark.parametrize("a", [1e-5, 1e-4, 4.7e-4, 1e-3])
 def test_tasitsiomi_within_its_accuracy(a):
     u = np.linspace(-50.0, 50.0, 100001)
