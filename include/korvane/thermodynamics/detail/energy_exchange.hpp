@@ -47,11 +47,11 @@ double exchange(const char* function, const Names& names, const Vector& n_K, con
     double sum = 0.0;
     for (Eigen::Index i = 0; i < K; ++i)
         for (Eigen::Index j = 0; j < i; ++j) {
-            const double E_ij = erg_per_eV * (E_K(i) - E_K(j));
+            const double gap = erg_per_eV * (E_K(i) - E_K(j));  // erg, signed
             if constexpr (direction == Direction::downward)
-                sum += (E_ij * R_KK(i, j)) * n_K(i);
+                sum += (gap * R_KK(i, j)) * n_K(i);
             else
-                sum += (E_ij * R_KK(j, i)) * n_K(j);
+                sum += (gap * R_KK(j, i)) * n_K(j);
         }
     return sum;
 }
