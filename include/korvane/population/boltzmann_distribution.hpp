@@ -18,27 +18,32 @@ inline Vector n_K(const Scalar& T, const Vector& g_K, const Vector& E_K)
     const Eigen::Index K = g_K.size();
     korvane::detail::require_size("population.boltzmann_distribution.n_K", "E_K", std::size_t(E_K.size()), "g_K",
                                   std::size_t(K));
-    Vector n = Vector::Zero(K);
-    double S = 0.0;
-    for (Eigen::Index k = 0; k < K; ++k)
-        S += g_K(k) * std::exp(-E_K(k) / (k_B * T));
+    // The Boltzmann factor of level k with energies measured from E_0, and the partition function.
+    const auto factor = [&](Eigen::Index k, double E_0) { return g_K(k) * std::exp(-(E_K(k) - E_0) / (k_B * T)); };
+    const auto partition = [&](double E_0) {
+        double S = 0.0;
+        for (Eigen::Index k = 0; k < K; ++k)
+            S += factor(k, E_0);
+        return S;
+    };
+
+    double E_0 = 0.0;
+    double S = partition(E_0);
     // Energies far above k_B T from a common zero off the ground level make every factor underflow
     // (or overflow): then measure them from the lowest populated level, which the fractions do not feel.
-    double E_0 = 0.0;
-    if (!(S >= DBL_MIN && S <= DBL_MAX)) {
-        E_0 = INFINITY;
+    if (!(std::abs(S) >= DBL_MIN && std::abs(S) <= DBL_MAX)) {
+        double lowest = INFINITY;
         for (Eigen::Index k = 0; k < K; ++k)
-            if (g_K(k) != 0 && E_K(k) < E_0)
-                E_0 = E_K(k);
-        if (std::isfinite(E_0)) {
-            S = 0.0;
-            for (Eigen::Index k = 0; k < K; ++k)
-                S += g_K(k) * std::exp(-(E_K(k) - E_0) / (k_B * T));
-        } else
-            E_0 = 0.0;
+            if (g_K(k) != 0 && E_K(k) < lowest)
+                lowest = E_K(k);
+        if (std::isfinite(lowest)) {
+            E_0 = lowest;
+            S = partition(E_0);
+        }
     }
+    Vector n = Vector::Zero(K);
     for (Eigen::Index k = 0; k < K; ++k)
-        n(k) = g_K(k) * std::exp(-(E_K(k) - E_0) / (k_B * T)) / S;
+        n(k) = factor(k, E_0) / S;
     return n;
 }
 
