@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "korvane/detail/check.hpp"
+#include "korvane/detail/lists.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::population::saha_ionization_equation {
@@ -43,9 +44,89 @@ inline Vector Phi_Z(const Scalar& T, const Vector& I_Z, const std::vector<Vector
     const Vector Sigma = Sigma_Z(T, g_ZK, E_ZK);
     Vector Phi = Vector::Zero(Eigen::Index(Z));
     for (std::size_t z = 0; z + 1 < Z; ++z)
-        if (g_ZK[z].size() > 0)
-            Phi(z) = ((Sigma(z) / Sigma(z + 1)) * std::pow(Lambda, 3)) / 2 * std::exp(I_Z(z) / (k_B * T));
+        if (g_ZK[z].size() > 0) {
+            const double prefactor = ((Sigma(z) / Sigma(z + 1)) * std::pow(Lambda, 3)) / 2;
+            Phi(z) = prefactor * std::exp(I_Z(z) / (k_B * T));
+            // At low temperature the Boltzmann factor alone overflows while the ratio, scaled down by
+            // the cube of the thermal wavelength, may still be representable.
+            if (!std::isfinite(Phi(z)) && std::isfinite(prefactor))
+                Phi(z) = std::exp(std::log(prefactor) + I_Z(z) / (k_B * T));
+        }
     return Phi;
+}
+
+// Each stage's population relative to the top stage: the product of N_e Phi over the stages above.
+inline Vector Pi_Z(const Scalar& T, const Scalar& N_e, const Vector& I_Z, const std::vector<Vector>& g_ZK,
+                   const std::vector<Vector>& E_ZK)
+{
+    const Eigen::Index Z = I_Z.size();
+    const Vector Phi = Phi_Z(T, I_Z, g_ZK, E_ZK);
+    Vector Pi = Vector::Ones(Z);
+    for (Eigen::Index i = 0; i < Z; ++i)
+        for (Eigen::Index j = i; j + 1 < Z; ++j)
+            Pi(i) *= N_e * Phi(j);
+    return Pi;
+}
+
+// The sum of Pi_Z over all stages, the top stage's 1 included.
+inline Scalar Sigma_Pi(const Scalar& T, const Scalar& N_e, const Vector& I_Z, const std::vector<Vector>& g_ZK,
+                       const std::vector<Vector>& E_ZK)
+{
+    const Vector Pi = Pi_Z(T, N_e, I_Z, g_ZK, E_ZK);
+    Scalar sum = 0.0;
+    for (Eigen::Index i = 0; i < Pi.size(); ++i)
+        sum += Pi(i);
+    return sum;
+}
+
+// The fraction of the element's particles in each stage.
+inline Vector N_Z(const Scalar& T, const Scalar& N_e, const Vector& I_Z, const std::vector<Vector>& g_ZK,
+                  const std::vector<Vector>& E_ZK)
+{
+    const Vector Pi = Pi_Z(T, N_e, I_Z, g_ZK, E_ZK);
+    const Scalar s = Sigma_Pi(T, N_e, I_Z, g_ZK, E_ZK);
+    if (std::isfinite(s))
+        return Pi / s;
+
+    // The products overflow (low temperature, several stages): take them in logarithms, measured from
+    // the largest. The Saha ratios without their Boltzmann factor stay representable.
+    constexpr double k_B = 8.617333262e-05;  // eV K-1
+    const Eigen::Index Z = I_Z.size();
+    const Vector Phi_0 = Phi_Z(T, Vector::Zero(Z), g_ZK, E_ZK);
+    Vector log_Pi = Vector::Zero(Z);
+    for (Eigen::Index j = Z - 2; j >= 0; --j)
+        log_Pi(j) = log_Pi(j + 1) + (std::log(N_e) + (std::log(Phi_0(j)) + I_Z(j) / (k_B * T)));
+    const double top = log_Pi.maxCoeff();
+    Vector N = (log_Pi.array() - top).exp();
+    Scalar sum = 0.0;
+    for (Eigen::Index i = 0; i < Z; ++i)
+        sum += N(i);
+    return N / sum;
+}
+
+// The level populations n_ZK of each stage, scaled by the stage's fraction.
+inline std::vector<Vector> n_ZK(const std::vector<Vector>& n_ZK, const Scalar& T, const Scalar& N_e,
+                                const Vector& I_Z, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
+{
+    const std::size_t Z = std::size_t(I_Z.size());
+    korvane::detail::require_size("population.saha_ionization_equation.n_ZK", "n_ZK", n_ZK.size(), "I_Z", Z);
+    const Vector N = N_Z(T, N_e, I_Z, g_ZK, E_ZK);
+    return korvane::detail::tabulate(Z, [&](std::size_t z) -> Vector { return n_ZK[z] * N(Eigen::Index(z)); });
+}
+
+// n_ZK at each spatial point, with its own temperature and electron density.
+inline std::vector<std::vector<Vector>> n_XZK(const std::vector<std::vector<Vector>>& n_XZK, const Vector& T_X,
+                                              const Vector& N_e_X, const Vector& I_Z,
+                                              const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
+{
+    const std::size_t X = std::size_t(T_X.size());
+    korvane::detail::require_size("population.saha_ionization_equation.n_XZK", "n_XZK", n_XZK.size(), "T_X", X);
+    korvane::detail::require_size("population.saha_ionization_equation.n_XZK", "N_e_X", std::size_t(N_e_X.size()),
+                                  "T_X", X);
+    return korvane::detail::tabulate(X, [&](std::size_t x) {
+        const auto i = Eigen::Index(x);
+        return n_ZK(n_XZK[x], T_X(i), N_e_X(i), I_Z, g_ZK, E_ZK);
+    });
 }
 
 }  // namespace korvane::population::saha_ionization_equation

@@ -1,0 +1,66 @@
+#pragma once
+// LTE populations of the levels of an ion: the Boltzmann distribution normalised over its levels.
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "korvane/detail/check.hpp"
+#include "korvane/detail/lists.hpp"
+#include "korvane/types.hpp"
+
+namespace korvane::population::boltzmann_distribution {
+
+// The fraction of the ion's particles in each level of g_K; E_K beyond g_K is not read.
+inline Vector n_K(const Scalar& T, const Vector& g_K, const Vector& E_K)
+{
+    constexpr double k_B = 8.617333262e-05;  // eV K-1
+    const Eigen::Index K = g_K.size();
+    korvane::detail::require_size("population.boltzmann_distribution.n_K", "E_K", std::size_t(E_K.size()), "g_K",
+                                  std::size_t(K));
+    // The Boltzmann factor of level k with energies measured from E_0, and the partition function.
+    const auto factor = [&](Eigen::Index k, double E_0) { return g_K(k) * std::exp(-(E_K(k) - E_0) / (k_B * T)); };
+    const auto partition = [&](double E_0) {
+        double S = 0.0;
+        for (Eigen::Index k = 0; k < K; ++k)
+            S += factor(k, E_0);
+        return S;
+    };
+
+    double E_0 = 0.0;
+    double S = partition(E_0);
+    // Energies far above k_B T from a common zero off the ground level make every factor underflow
+    // (or overflow): then measure them from the lowest populated level, which the fractions do not feel.
+    if (!(std::abs(S) >= DBL_MIN && std::abs(S) <= DBL_MAX)) {
+        double lowest = INFINITY;
+        for (Eigen::Index k = 0; k < K; ++k)
+            if (g_K(k) != 0 && E_K(k) < lowest)
+                lowest = E_K(k);
+        if (std::isfinite(lowest)) {
+            E_0 = lowest;
+            S = partition(E_0);
+        }
+    }
+    Vector n = Vector::Zero(K);
+    for (Eigen::Index k = 0; k < K; ++k)
+        n(k) = factor(k, E_0) / S;
+    return n;
+}
+
+// n_K of each ion at the one temperature T.
+inline std::vector<Vector> n_ZK(const Scalar& T, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
+{
+    korvane::detail::require_size("population.boltzmann_distribution.n_ZK", "E_ZK", E_ZK.size(), "g_ZK",
+                                  g_ZK.size());
+    return korvane::detail::tabulate(g_ZK.size(), [&](std::size_t z) { return n_K(T, g_ZK[z], E_ZK[z]); });
+}
+
+// n_ZK at each temperature of T_X, with the same level data at every point.
+inline std::vector<std::vector<Vector>> n_XZK(const Vector& T_X, const std::vector<Vector>& g_ZK,
+                                              const std::vector<Vector>& E_ZK)
+{
+    return korvane::detail::tabulate(std::size_t(T_X.size()),
+                                     [&](std::size_t x) { return n_ZK(T_X(Eigen::Index(x)), g_ZK, E_ZK); });
+}
+
+}  // namespace korvane::population::boltzmann_distribution
