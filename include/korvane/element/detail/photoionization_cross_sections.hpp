@@ -158,8 +158,8 @@ inline BivariateTable CrossSectionTable::build() const
     // The data set's precision: six significant digits of frequency, three of cross section.
     BivariateTable table(2, N);
     for (int c : data) {
-        table(0, c) = korvane::detail::round_to_significant(nu[c], 6);
-        table(1, c) = korvane::detail::round_to_significant(sigma[c], 3);
+        table(0, c) = korvane::detail::round_significant(nu[c], 6);
+        table(1, c) = korvane::detail::round_significant(sigma[c], 3);
     }
     for (int c = 0; c < N; ++c)
         if (role[c] == Role::copy)
