@@ -173,6 +173,8 @@ def test_results_are_writeable_fresh_copies():
 @pytest.mark.parametrize("ion", IONS)
 def test_docstring(ion):
     doc = IONS[ion].Lambda_vs_T.__doc__.partition("\n\n")[2]
+    assert doc.endswith("\n\n")  # pybind11 adds a line feed to the registered text
+    doc = doc[:-1]
     summary, axes = doc.split("\n- Axis 0", 1)
     url = korvane_pirrel_url()
     if ion == "h_ii":

@@ -157,14 +157,21 @@ def c_ii():
     return element.c_ii.sigma_vs_nu_K()
 
 
+def registered_doc(function):
+    """The docstring as registered: pybind11 puts a signature line ahead and a line feed after it."""
+    doc = function.__doc__.partition("\n\n")[2]
+    assert doc.endswith("\n")
+    return doc[:-1]
+
+
 def topbase_url():
-    return element.c_ii.sigma_vs_nu_K.__doc__.partition("\n\n")[2].split("\n")[1][1:-2]
+    return registered_doc(element.c_ii.sigma_vs_nu_K).split("\n")[1][1:-2]
 
 
 @pytest.mark.parametrize("ion", SUMMARIES)
 def test_docstring(ion):
     function = getattr(element, ion).sigma_vs_nu_K
-    assert function.__doc__.partition("\n\n")[2] == SUMMARIES[ion].format(url=topbase_url()) + AXES
+    assert registered_doc(function) == SUMMARIES[ion].format(url=topbase_url()) + AXES
     assert ("[2, 0]" if ion in WITHOUT_DATA else "[2, n]") in function.__doc__.splitlines()[0]
 
 
