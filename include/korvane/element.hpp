@@ -1,0 +1,9 @@
+#pragma once
+// The atomic data of the fifteen ions, one folder per ion.
+
+#include <korvane/element/c_iii/levels.hpp>
+#include <korvane/element/fe_iii/levels.hpp>
+#include <korvane/element/h_ii/levels.hpp>
+#include <korvane/element/mg_iii/levels.hpp>
+#include <korvane/element/n_ii/levels.hpp>
+#include <korvane/element/o_ii/levels.hpp>
