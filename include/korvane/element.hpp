@@ -5,6 +5,7 @@
 #include <korvane/element/fe_i/levels.hpp>
 #include <korvane/element/fe_ii/levels.hpp>
 #include <korvane/element/fe_iii/levels.hpp>
+#include <korvane/element/h_i/levels.hpp>
 #include <korvane/element/h_ii/levels.hpp>
 #include <korvane/element/mg_iii/levels.hpp>
 #include <korvane/element/n_ii/levels.hpp>
