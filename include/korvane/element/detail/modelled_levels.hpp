@@ -1,8 +1,8 @@
 #pragma once
 // Builders of the level data that the published tables leave out. An ion's levels.hpp quotes what
 // is published and describes the rest by rules; these builders turn the rules into values, the same
-// on every call and on every platform (integer hashing, no <random>, decimal rounding through
-// std::to_chars/std::from_chars).
+// on every call and on every platform (integer hashing, no <random>, decimal rounding of the
+// modelled values to their significant digits).
 //
 // Energies: known energies are anchors; a level whose photoionization table is known to start at a
 // frequency nu relates its energy to the threshold (I - E)/h, which confines it to a window; levels
@@ -10,6 +10,7 @@
 // Oscillator strengths: the pairs are drawn by hash rank from the pairs that the ion's rules allow,
 // the values log-uniformly by hash between stated bounds.
 
+#include <korvane/detail/decimal.hpp>
 #include <korvane/element/detail/levels.hpp>
 #include <korvane/types.hpp>
 
@@ -35,16 +36,6 @@ inline std::uint64_t splitmix64(std::uint64_t x)
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return x ^ (x >> 31);
-}
-
-// The double nearest to x written with `digits` significant digits.
-inline double round_to_digits(double x, int digits)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits - 1);
-    double y = 0.0;
-    std::from_chars(text, written.ptr, y);
-    return y;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -233,7 +224,7 @@ public:
     double value(int i, int j, double lo, double hi, int digits) const
     {
         const double u = static_cast<double>(splitmix64(rank(i, j)) >> 11) * 0x1p-53;
-        return round_to_digits(lo * std::exp(u * std::log(hi / lo)), digits);
+        return korvane::detail::round_significant(lo * std::exp(u * std::log(hi / lo)), digits);
     }
 
 private:
