@@ -210,14 +210,14 @@ public:
     {
         return draw(n, accept, i0, i1, 0, K_ - 1);
     }
-    // One pair in row i, or in column j.
+    // One pair in row i, or in column j with its row in [i0, i1].
     std::vector<std::pair<int, int>> draw_in_row(int i)
     {
         return draw(1, [](int, int) { return true; }, i, i, 0, K_ - 1);
     }
-    std::vector<std::pair<int, int>> draw_in_column(int j, int i0)
+    std::vector<std::pair<int, int>> draw_in_column(int j, int i0, int i1)
     {
-        return draw(1, [](int, int) { return true; }, i0, j - 1, j, j);
+        return draw(1, [](int, int) { return true; }, i0, i1, j, j);
     }
 
     // A value between lo and hi, log-uniform over the pairs, with `digits` significant digits.

@@ -272,7 +272,8 @@ inline const Matrix f_KK()
 {
     using element::detail::Assignment;
     using namespace element::detail::modelled;
-    // Rows 0 to 54; columns 10 to 238 but for the even terms below 33 and four levels in no line.
+    // Rows 0 to 54; columns 10 to 238 but for z7Po and twelve even terms below 33, and for the four
+    // levels in no line (211, 215, 220 and 237).
     std::vector<bool> column = levels(detail::K, {{10, 10}, {15, 15}, {18, 18}, {23, 23}, {26, 31}, {33, 210},
                                                   {212, 214}, {216, 219}, {221, 236}, {238, 238}});
     PairDraw pairs(0xFE'01, detail::labels, levels(detail::K, {{0, 54}}), std::move(column));
@@ -283,9 +284,10 @@ inline const Matrix f_KK()
                                       {0, 30, 0.05852},   {0, 236, 0.005614}, {10, 186, 0.0001},
                                       {26, 35, 0.0001255}, {27, 35, 0.0002011}, {47, 86, 0.7105},
                                       {53, 100, 0.6043}};
-    for (const auto& list : {first, second})
-        for (const Assignment& a : list)
-            pairs.take(a.i, a.j);
+    for (const Assignment& a : first)
+        pairs.take(a.i, a.j);
+    for (const Assignment& a : second)
+        pairs.take(a.i, a.j);
     auto add = [&](std::vector<Assignment>& run, const std::vector<std::pair<int, int>>& drawn, double lo,
                    double hi, int digits) {
         for (const auto& [i, j] : drawn)
@@ -297,7 +299,7 @@ inline const Matrix f_KK()
     // Every column and every row 1 to 54 holds a line of the second run.
     for (int j = 0; j < detail::K; ++j)
         if (pairs.in_columns(j) && !pairs.column_taken(j))
-            add(second, pairs.draw_in_column(j, 1), weakest, below_half, 4);
+            add(second, pairs.draw_in_column(j, 1, 54), weakest, below_half, 4);
     for (int i = 1; i <= 54; ++i)
         if (std::none_of(second.begin(), second.end(), [i](const Assignment& a) { return a.i == i; }))
             add(second, pairs.draw_in_row(i), weakest, below_half, 4);

@@ -122,9 +122,11 @@ inline const Matrix f_KK()
         {0, 87, 0.0198}, {0, 47, 0.0635}, {0, 48, 0.0001164}, {0, 46, 0.0001445}, {0, 30, 0.0001915}};
     std::vector<Assignment> rows = {{6, 70, 0.0001011}, {11, 87, 1.885}};
     const Assignment last = {83, 87, 0.0006261};
-    for (const auto& list : {ground, rows, std::vector<Assignment>{last}})
-        for (const Assignment& a : list)
-            pairs.take(a.i, a.j);
+    for (const Assignment& a : ground)
+        pairs.take(a.i, a.j);
+    for (const Assignment& a : rows)
+        pairs.take(a.i, a.j);
+    pairs.take(last.i, last.j);
     auto add = [&](const std::vector<std::pair<int, int>>& drawn) {
         for (const auto& [i, j] : drawn)
             rows.push_back({i, j, pairs.value(i, j, 1.02e-4, 0.49, 4)});
@@ -132,7 +134,7 @@ inline const Matrix f_KK()
     // Rows 1 to 82 only: the ground row is complete and row 83 holds the last line alone.
     for (int j = 0; j < detail::K; ++j)
         if (pairs.in_columns(j) && !pairs.column_taken(j))
-            add(pairs.draw_in_column(j, 1));
+            add(pairs.draw_in_column(j, 1, 82));
     for (int i = 1; i <= 82; ++i)
         if (pairs.in_rows(i) && std::none_of(rows.begin(), rows.end(), [i](const Assignment& a) { return a.i == i; }))
             add(pairs.draw_in_row(i));
