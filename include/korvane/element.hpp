@@ -4,6 +4,10 @@
 #include <korvane/element/c_iii/levels.hpp>
 #include <korvane/element/fe_iii/levels.hpp>
 #include <korvane/element/h_ii/levels.hpp>
+#include <korvane/element/mg_i/levels.hpp>
+#include <korvane/element/mg_ii/levels.hpp>
 #include <korvane/element/mg_iii/levels.hpp>
+#include <korvane/element/n_i/levels.hpp>
 #include <korvane/element/n_ii/levels.hpp>
+#include <korvane/element/o_i/levels.hpp>
 #include <korvane/element/o_ii/levels.hpp>
