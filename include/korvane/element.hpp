@@ -3,6 +3,7 @@
 
 #include <korvane/element/c_iii/levels.hpp>
 #include <korvane/element/fe_iii/levels.hpp>
+#include <korvane/element/h_i/levels.hpp>
 #include <korvane/element/h_ii/levels.hpp>
 #include <korvane/element/mg_i/levels.hpp>
 #include <korvane/element/mg_ii/levels.hpp>
