@@ -70,9 +70,9 @@ inline const Vector E_K()
     for (const auto& [k, e] : quoted)
         set(k, e);
 
-    // Levels whose cross-section table starts at the photoionization threshold: E = I - h nu at the
-    // table's lowest frequency nu. For those whose table carries one column below the threshold, nu is
-    // that column's, 44.6 meV below the threshold (the middle of the offsets of the quoted levels).
+    // Levels whose cross-section table reaches down to the photoionization threshold: E = I - h nu at
+    // the table's lowest frequency nu. Where the table carries one column below the threshold, that
+    // column lies 44.6 meV below it, inside the 43.5 to 45.8 meV of the levels with quoted energies.
     constexpr std::pair<int, double> lowest_at_threshold[] = {
         {39, 70444330000000.0}, {41, 68079030000000.0}, {42, 67869170000000.0}, {43, 67266150000000.0},
         {46, 60544560000000.0}, {58, 46291310000000.0}, {60, 42149090000000.0}, {61, 41059980000000.0},
