@@ -1,3 +1,20 @@
 #include "binders.hpp"
+#include "ion.hpp"
 
-void binders::element::fe_i(py::module_) {}
+#include <korvane/element/fe_i/levels.hpp>
+
+void binders::element::fe_i(py::module_ m)
+{
+    namespace ion = korvane::element::fe_i;
+    m.doc() = "Fe I data by Velotti+2011, Romfeld+1998, NIST\n"
+              "(" KORVANE_NIST_URL "), IRON Project, Pirrel+2011\n"
+              "(" KORVANE_PIRREL_URL ").\n";
+    // Steps 1 and 2, cooling_efficiency and effective_collision_strengths, come here with their tables.
+    energies(m, &ion::E_K, "Fe I energies by Velotti+2011.");
+    information(m, &ion::i, &ion::Z, &ion::M, &ion::I, &ion::A_H_sun);
+    oscillator_strengths(m, &ion::f_KK, "Fe I oscillator strengths by Velotti+2011.");
+    // Step 6, photoionization_cross_sections, comes here with its table.
+    principal_quantum_numbers(m, &ion::n_K, "Fe I principal quantum numbers by Velotti+2011.");
+    statistical_weights(m, &ion::g_K, "Fe I statistical weights by Velotti+2011.");
+    structure<ion::STRUCTURE>(m, {KORVANE_FE_I_STRUCTURE(KORVANE_LABEL)});
+}

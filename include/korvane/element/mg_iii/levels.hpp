@@ -1,0 +1,24 @@
+#pragma once
+// Mg III: one level, the ground level 2p6 1S, with no transitions (an empty f_KK).
+// Every value here is quoted; nothing is modelled.
+
+#include <korvane/element/detail/levels.hpp>
+
+// The level labels in index order.
+#define KORVANE_MG_III_STRUCTURE(X) X(LS_Ne_1S)
+
+namespace korvane::element::mg_iii {
+
+enum class STRUCTURE : int { KORVANE_MG_III_STRUCTURE(KORVANE_ENUMERATOR) };
+
+inline double i() { return 2.0; }
+inline double Z() { return 12.0; }
+inline double M() { return 24.304; }
+inline double I() { return 65.099544777729; }
+inline double A_H_sun() { return 3.46737e-05; }
+
+inline const Vector E_K() { return element::detail::level_vector({0.0}); }
+inline const Vector g_K() { return element::detail::level_vector({1.0}); }
+inline const Matrix f_KK() { return element::detail::oscillator_strengths(0, {}); }
+
+}  // namespace korvane::element::mg_iii

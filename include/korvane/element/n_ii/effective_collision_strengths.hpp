@@ -1,0 +1,10 @@
+#pragma once
+// N II has a single level, so its collision-strength table holds no pair.
+
+#include "korvane/element/detail/effective_collision_strengths.hpp"
+
+namespace korvane::element::n_ii {
+
+inline const std::vector<std::vector<FixedTable<0>>> f_vs_T_KK() { return korvane::element::detail::no_collision_strengths(); }
+
+}  // namespace korvane::element::n_ii
