@@ -1,6 +1,9 @@
 #include "binders.hpp"
 #include "ion.hpp"
+#include "tables.hpp"
 
+#include <korvane/element/h_ii/cooling_efficiency.hpp>
+#include <korvane/element/h_ii/effective_collision_strengths.hpp>
 #include <korvane/element/h_ii/levels.hpp>
 
 void binders::element::h_ii(py::module_ m)
@@ -8,7 +11,9 @@ void binders::element::h_ii(py::module_ m)
     namespace ion = korvane::element::h_ii;
     m.doc() = "H II data by Velotti+2008, NIST\n"
               "(" KORVANE_NIST_URL ").\n";
-    // Steps 1 and 2, cooling_efficiency and effective_collision_strengths, come here with their tables.
+    cooling_efficiency(m, &ion::Lambda_vs_T, "H II cooling efficiency by Pirrel+2011\n"
+                       "(" KORVANE_PIRREL_URL ").");
+    effective_collision_strengths(m, &ion::f_vs_T_KK, "H II effective collision strengths.");
     energies(m, &ion::E_K, "H II energies from NIST (" KORVANE_NIST_URL ").");
     information(m, &ion::i, &ion::Z, &ion::M, &ion::I, &ion::A_H_sun);
     oscillator_strengths(m, &ion::f_KK, "H II oscillator strengths.");

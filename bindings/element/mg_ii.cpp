@@ -1,6 +1,10 @@
 #include "binders.hpp"
 #include "ion.hpp"
+#include "tables.hpp"
 
+#include <korvane/element/mg_ii/cooling_efficiency.hpp>
+#include <korvane/element/mg_ii/effective_collision_strengths.hpp>
+#include <korvane/element/mg_ii/photoionization_cross_sections.hpp>
 #include <korvane/element/mg_ii/levels.hpp>
 
 void binders::element::mg_ii(py::module_ m)
@@ -10,13 +14,15 @@ void binders::element::mg_ii(py::module_ m)
               "(" KORVANE_NIST_URL "), TOPBASE\n"
               "(" KORVANE_TOPBASE_URL "), Pirrel+2011\n"
               "(" KORVANE_PIRREL_URL ").\n";
-    // Steps 1 and 2, cooling_efficiency and effective_collision_strengths, come here with their tables.
+    cooling_efficiency(m, &ion::Lambda_vs_T, "Mg II cooling efficiency by Pirrel+2011(" KORVANE_PIRREL_URL ").");
+    effective_collision_strengths(m, &ion::f_vs_T_KK, "Mg II effective collision strengths by Nuvelle+1995, Okumbo+2018.");
     energies(m, &ion::E_K, "Mg II energies by Okumbo+2018.");
     information(m, &ion::i, &ion::Z, &ion::M, &ion::I, &ion::A_H_sun);
     oscillator_strengths(m, &ion::f_KK,
                          "Mg II oscillator strengths by Okumbo+2018, TOPBASE\n"
                          "(" KORVANE_TOPBASE_URL ").");
-    // Step 6, photoionization_cross_sections, comes here with its table.
+    photoionization_cross_sections(m, &ion::sigma_vs_nu_K, "Mg II photoionization cross sections by Okumbo+2018, TOPBASE\n"
+                                   "(" KORVANE_TOPBASE_URL ").");
     statistical_weights(m, &ion::g_K, "Mg II statistical weights by Okumbo+2018.");
     structure<ion::STRUCTURE>(m, {KORVANE_MG_II_STRUCTURE(KORVANE_LABEL)});
 }

@@ -1,6 +1,10 @@
 #include "binders.hpp"
 #include "ion.hpp"
+#include "tables.hpp"
 
+#include <korvane/element/mg_iii/cooling_efficiency.hpp>
+#include <korvane/element/mg_iii/effective_collision_strengths.hpp>
+#include <korvane/element/mg_iii/photoionization_cross_sections.hpp>
 #include <korvane/element/mg_iii/levels.hpp>
 
 void binders::element::mg_iii(py::module_ m)
@@ -8,11 +12,12 @@ void binders::element::mg_iii(py::module_ m)
     namespace ion = korvane::element::mg_iii;
     m.doc() = "Mg III data by NIST (" KORVANE_NIST_URL "),\n"
               "Pirrel+2011 (" KORVANE_PIRREL_URL ").\n";
-    // Steps 1 and 2, cooling_efficiency and effective_collision_strengths, come here with their tables.
+    cooling_efficiency(m, &ion::Lambda_vs_T, "Mg III cooling efficiency by Pirrel+2011(" KORVANE_PIRREL_URL ").");
+    effective_collision_strengths(m, &ion::f_vs_T_KK, "Mg III effective collision strengths.");
     energies(m, &ion::E_K, "Mg III energies from NIST (" KORVANE_NIST_URL ").");
     information(m, &ion::i, &ion::Z, &ion::M, &ion::I, &ion::A_H_sun);
     oscillator_strengths(m, &ion::f_KK, "Mg III oscillator strengths.");
-    // Step 6, photoionization_cross_sections, comes here with its table.
+    photoionization_cross_sections(m, &ion::sigma_vs_nu_K, "Mg III photoionization cross sections.");
     statistical_weights(m, &ion::g_K,
                         "Mg III statistical weights from NIST\n"
                         "(" KORVANE_NIST_URL ").");

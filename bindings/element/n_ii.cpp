@@ -1,6 +1,10 @@
 #include "binders.hpp"
 #include "ion.hpp"
+#include "tables.hpp"
 
+#include <korvane/element/n_ii/cooling_efficiency.hpp>
+#include <korvane/element/n_ii/effective_collision_strengths.hpp>
+#include <korvane/element/n_ii/photoionization_cross_sections.hpp>
 #include <korvane/element/n_ii/levels.hpp>
 
 void binders::element::n_ii(py::module_ m)
@@ -9,13 +13,14 @@ void binders::element::n_ii(py::module_ m)
     m.doc() = "N II data by Velotti+2024,\n"
               "NIST (" KORVANE_NIST_URL "), Pirrel+2011\n"
               "(" KORVANE_PIRREL_URL ").\n";
-    // Steps 1 and 2, cooling_efficiency and effective_collision_strengths, come here with their tables.
+    cooling_efficiency(m, &ion::Lambda_vs_T, "N II cooling efficiency by Pirrel+2011(" KORVANE_PIRREL_URL ").");
+    effective_collision_strengths(m, &ion::f_vs_T_KK, "N II effective collision strengths.");
     energies(m, &ion::E_K,
              "N II energies from NIST\n"
              "(" KORVANE_NIST_URL ").");
     information(m, &ion::i, &ion::Z, &ion::M, &ion::I, &ion::A_H_sun);
     oscillator_strengths(m, &ion::f_KK, "N II oscillator strengths.");
-    // Step 6, photoionization_cross_sections, comes here with its table.
+    photoionization_cross_sections(m, &ion::sigma_vs_nu_K, "N II photoionization cross sections.");
     principal_quantum_numbers(m, &ion::n_K,
                               "N II principal quantum numbers from NIST\n"
                               "(" KORVANE_NIST_URL ")");

@@ -1,6 +1,10 @@
 #include "binders.hpp"
 #include "ion.hpp"
+#include "tables.hpp"
 
+#include <korvane/element/o_ii/cooling_efficiency.hpp>
+#include <korvane/element/o_ii/effective_collision_strengths.hpp>
+#include <korvane/element/o_ii/photoionization_cross_sections.hpp>
 #include <korvane/element/o_ii/levels.hpp>
 
 void binders::element::o_ii(py::module_ m)
@@ -11,13 +15,14 @@ void binders::element::o_ii(py::module_ m)
               "(" KORVANE_TOPBASE_URL "), Velotti\n"
               "(private communication), Pirrel+2011\n"
               "(" KORVANE_PIRREL_URL ").\n";
-    // Steps 1 and 2, cooling_efficiency and effective_collision_strengths, come here with their tables.
+    cooling_efficiency(m, &ion::Lambda_vs_T, "O II cooling efficiency by Pirrel+2011(" KORVANE_PIRREL_URL ").");
+    effective_collision_strengths(m, &ion::f_vs_T_KK, "O II effective collision strengths.");
     energies(m, &ion::E_K,
              "O II energies from NIST\n"
              "(" KORVANE_NIST_URL ").");
     information(m, &ion::i, &ion::Z, &ion::M, &ion::I, &ion::A_H_sun);
     oscillator_strengths(m, &ion::f_KK, "O II oscillator strengths.");
-    // Step 6, photoionization_cross_sections, comes here with its table.
+    photoionization_cross_sections(m, &ion::sigma_vs_nu_K, "O II photoionization cross sections.");
     principal_quantum_numbers(m, &ion::n_K,
                               "O II principal quantum numbers from NIST\n"
                               "(" KORVANE_NIST_URL ")");
