@@ -16,9 +16,6 @@
 #include <string>
 #include <type_traits>
 
-// X(label) as the Python name of a STRUCTURE member: expands an ion's level list into the labels.
-#define KORVANE_LABEL(label) #label,
-
 namespace binders::element {
 
 using LevelVector = const korvane::Vector (*)();
