@@ -252,3 +252,41 @@ def test_carbon_energy_order():
     assert E.argmax() == 157 and E.max() < I_c_i
     E = korvane.element.c_ii.E_K()
     assert np.all(np.diff(E) > 0.0) and E.max() < korvane.element.c_ii.I()
+
+
+# How the lowest frequency nu of a C I level's photoionization table lies against the level's threshold
+# (I - E)/h, as the photoionization data state it: h nu exceeds I - E by p per cent of I - E, p in
+# [low, high]; optionally also by at most `eV` in photon energy. The energies of levels 38, 39, 42, 82
+# and 118 are published, the others modelled to meet these statements.
+PLANCK_EV_S = 4.135667696e-15
+C_I_THRESHOLDS = [
+    # level, nu (s-1), low %, high %, eV bound (low, high) or None
+    (10, 8.4725e14, 0.4, 8.0, (0.009, 0.21)),
+    (38, 3.15078e14, 2.455, 2.465, None),
+    (39, 3.08123e14, 2.35, 2.45, None),
+    (42, 2.99793e14, 2.85, 2.95, None),
+    (47, 2.46984e14, -3.95, -3.85, None),
+    (48, 2.2456e14, 0.8, 3.1, None),
+    (70, 1.75654e14, -3e-4, 3e-4, None),
+    (76, 1.3679e14, 0.8, 3.0, None),
+    (77, 1.35682e14, 0.605, 0.615, None),
+    (79, 1.35682e14, 0.825, 0.835, None),
+    (82, 1.35682e14, 1.685, 1.695, None),
+    (92, 1.15621e14, -9e-4, 9e-4, None),
+    (107, 9.34423e13, 1.8, 2.4, None),
+    (118, 6.02806e13, -19.15, -19.05, None),
+    (121, 6.85679e13, -0.001, 3.71, (-1.0, 0.009)),
+    (130, 6.81454e13, 3.065, 3.075, (0.0083, 0.0085)),
+    (131, 6.78073e13, 3.015, 3.025, (0.0081, 0.0083)),
+    (140, 6.10664e13, -0.001, 0.001, None),
+    (142, 6.05163e13, 3.705, 3.715, (-1.0, 0.009)),
+]
+
+
+@pytest.mark.parametrize("level, nu, low, high, eV", C_I_THRESHOLDS, ids=[str(row[0]) for row in C_I_THRESHOLDS])
+def test_c_i_thresholds_against_photoionization_data(level, nu, low, high, eV):
+    binding = korvane.element.c_i.I() - korvane.element.c_i.E_K()[level]
+    photon = PLANCK_EV_S * nu
+    assert low <= 100.0 * (photon / binding - 1.0) <= high
+    if eV is not None:
+        assert eV[0] <= photon - binding <= eV[1]

@@ -3,9 +3,10 @@
 // Quoted: the constants, every label and weight, the energies of levels 0, 1, 2, 38 to 42, 81, 82,
 // 111, 113 to 123, 127, 133, 134 and 157, and of f_KK the first three assignments, four entries of the
 // ground row, the smallest and the largest value and the eleven pairs assigned twice, with both values.
-// Modelled: every other energy (a quantum-defect form per series of 2s2 2p nl, and the NIST energies
-// of five low terms rounded to 0.1 meV, placed in the published order between the published energies)
-// and every other oscillator strength (the pair set from the published counts, the values from
+// Modelled: every other energy (a quantum-defect form per series of 2s2 2p nl and the NIST energies of
+// five low terms rounded to 0.1 meV; where the photoionization data relate a level's threshold to the
+// lowest frequency of its table, the energy that puts the threshold inside the published distance;
+// all in the published order) and every other oscillator strength (the pair set from the published counts, the values from
 // Kramers' form; see element/detail/model.hpp).
 
 #include <korvane/element/detail/levels.hpp>
@@ -113,25 +114,105 @@ inline constexpr element::detail::QuantumDefect defects[] = {
 // The Rydberg energy of carbon's reduced mass.
 inline double R() { return element::detail::rydberg_eV * M() / (M() + element::detail::electron_mass_Da); }
 
+// The lowest frequency (s-1) of the photoionization table of each level whose threshold the
+// photoionization data relate to it, as published with those tables.
+inline constexpr std::pair<int, double> lowest_frequencies[] = {
+    {10, 847250000000000.0}, {11, 695104000000000.0}, {12, 683252000000000.0}, {13, 683252000000000.0}, {14,
+    683252000000000.0}, {15, 647129000000000.0}, {16, 606549000000000.0}, {17, 606549000000000.0}, {18,
+    606549000000000.0}, {19, 560637000000000.0}, {20, 507148000000000.0}, {21, 486973000000000.0}, {22,
+    403369000000000.0}, {23, 386366000000000.0}, {24, 386366000000000.0}, {25, 386366000000000.0}, {26,
+    384222000000000.0}, {27, 384222000000000.0}, {28, 384222000000000.0}, {29, 380261000000000.0}, {30,
+    380261000000000.0}, {31, 380261000000000.0}, {32, 380374000000000.0}, {33, 373012000000000.0}, {34,
+    365135000000000.0}, {35, 352560000000000.0}, {36, 352560000000000.0}, {37, 352560000000000.0}, {43,
+    292991000000000.0}, {44, 292991000000000.0}, {45, 292991000000000.0}, {46, 279174000000000.0}, {47,
+    246984000000000.0}, {48, 224560000000000.0}, {49, 213980000000000.0}, {52, 215185000000000.0}, {53,
+    215185000000000.0}, {54, 215185000000000.0}, {55, 212157000000000.0}, {56, 212157000000000.0}, {57,
+    212157000000000.0}, {58, 211431000000000.0}, {60, 209101000000000.0}, {62, 205422000000000.0}, {64,
+    204152000000000.0}, {65, 204152000000000.0}, {66, 204152000000000.0}, {67, 182035000000000.0}, {68,
+    179123000000000.0}, {69, 179123000000000.0}, {70, 175654000000000.0}, {71, 179123000000000.0}, {72,
+    172763000000000.0}, {73, 166404000000000.0}, {74, 159188000000000.0}, {75, 142218000000000.0}, {76,
+    136790000000000.0}, {77, 135682000000000.0}, {78, 136790000000000.0}, {79, 135682000000000.0}, {80,
+    135079000000000.0}, {83, 135079000000000.0}, {84, 135079000000000.0}, {85, 134453000000000.0}, {87,
+    131438000000000.0}, {89, 131332000000000.0}, {90, 118922000000000.0}, {91, 117412000000000.0}, {92,
+    115621000000000.0}, {93, 117412000000000.0}, {94, 117412000000000.0}, {95, 114126000000000.0}, {96,
+    110655000000000.0}, {97, 106757000000000.0}, {98, 97848400000000.0}, {99, 94473400000000.0}, {100,
+    93689000000000.0}, {101, 94473400000000.0}, {102, 93689000000000.0}, {103, 93442300000000.0}, {104,
+    93689000000000.0}, {105, 94473400000000.0}, {106, 93442300000000.0}, {107, 93442300000000.0}, {108,
+    93002600000000.0}, {109, 92441300000000.0}, {112, 91358400000000.0}, {124, 68449800000000.0}, {126,
+    68567900000000.0}, {128, 68449800000000.0}, {129, 68449800000000.0}, {130, 68145400000000.0}, {131,
+    67807300000000.0}, {135, 67066800000000.0}, {137, 67166700000000.0}, {138, 67166700000000.0}, {139,
+    62301000000000.0}, {140, 61066400000000.0}, {141, 61735100000000.0}, {142, 60516300000000.0}, {143,
+    59145500000000.0}, {144, 57623600000000.0}};
+
+// How a level's lowest frequency nu lies against its threshold (I - E)/h, as published: h nu exceeds
+// I - E by p per cent of I - E, p in [low, high], and by low_eV to high_eV; `target` is the model's p.
+struct ThresholdRule
+{
+    double low, high, target, low_eV = -INFINITY, high_eV = INFINITY;
+};
+
+inline ThresholdRule threshold_rule(int k)
+{
+    constexpr double d = 0.004;  // the published per-cent figures to their last digit
+    switch (k) {
+    case 47: return {-3.9 - d, -3.9 + d, -3.9};
+    case 77: return {0.61 - d, 0.61 + d, 0.61};
+    case 79: return {0.83 - d, 0.83 + d, 0.83};
+    case 130: return {3.07 - d, 3.07 + d, 3.07};
+    case 131: return {3.02 - d, 3.02 + d, 3.02};
+    case 142: return {3.71 - d, 3.71 + d, 3.71};
+    case 70: return {-2e-4, 2e-4, 0.0};   // equal to five digits
+    case 92: return {-8e-4, 8e-4, 0.0};   // equal within 9 parts in a million
+    case 140: return {-8e-4, 8e-4, 0.0};  // equal within 0.001 %
+    }
+    if (k <= 37)
+        return {0.4, 8.0, 3.0, 0.009, 0.21};
+    if (k <= 75)
+        return {0.8, 3.1, 2.0};
+    if (k == 76)
+        return {0.8, 3.0, 2.0};
+    if (k <= 105)
+        return {0.5, 3.0, 1.75};
+    if (k <= 112)
+        return {1.8, 2.4, 2.1};
+    return {0.0, 3.71, 1.5, -INFINITY, 0.009};
+}
+
 inline Vector energies()
 {
-    Vector E = Vector::Constant(K, NAN);
-    std::vector<bool> fixed(K);
+    // The model: the series form, the low terms, and levels outside both between their neighbours.
+    Vector model = Vector::Constant(K, NAN);
     for (int k = 0; k < K; ++k) {
         const auto s = element::detail::series_member(labels[k], "LS_He_2s2_2p_");
         const double delta = s.n ? element::detail::quantum_defect(defects, s) : NAN;
         const double n_star = s.n - delta;
         // Fine structure: the levels of a term a little apart, rising with J.
         const double J = s.number < 0 ? 0.0 : s.number;
-        E(k) = element::detail::rydberg_energy(I(), R(), s.n, delta) + 0.004 * J / (n_star * n_star * n_star);
+        model(k) = element::detail::rydberg_energy(I(), R(), s.n, delta) + 0.004 * J / (n_star * n_star * n_star);
     }
     for (const auto& [k, value] : low_terms)
-        E(k) = value;
+        model(k) = value;
     for (const auto& [k, value] : quoted_energies)
-        E(k) = value, fixed[k] = true;
-    element::detail::fill_between(E);
-    element::detail::order_between_fixed(E, fixed, 1e-6);
-    return E;
+        model(k) = value;
+    element::detail::fill_between(model);
+
+    // The bounds: published energies fixed, thresholds within their published distance of the
+    // lowest frequency, everything in the published order.
+    std::vector<element::detail::EnergyWindow> windows(K);
+    for (int k = 0; k < K; ++k)
+        windows[k].target = model(k);
+    constexpr double h = 4.135667696e-15;  // Planck's constant in eV s
+    for (const auto& [k, nu] : lowest_frequencies) {
+        const ThresholdRule rule = threshold_rule(k);
+        const double photon = h * nu;
+        // E = I - h nu / (1 + p / 100) rises with p.
+        windows[k].low = std::max(I() - photon / (1.0 + rule.low / 100.0), I() - (photon - rule.low_eV));
+        windows[k].high = std::min(I() - photon / (1.0 + rule.high / 100.0), I() - (photon - rule.high_eV));
+        windows[k].target = I() - photon / (1.0 + rule.target / 100.0);
+    }
+    for (const auto& [k, value] : quoted_energies)
+        windows[k] = {value, value, value};
+    return element::detail::ordered_energies(windows, 1e-6, 82, 134);
 }
 
 // The published assignments of f_KK, in list order: the first three; the earlier values of the pairs

@@ -75,8 +75,7 @@ inline double R() { return 4.0 * element::detail::rydberg_eV * M() / (M() + elem
 
 inline Vector energies()
 {
-    Vector E = Vector::Constant(K, NAN);
-    std::vector<bool> fixed(K);
+    Vector model = Vector::Constant(K, NAN);
     for (int k = 0; k < K; ++k) {
         double limit = I();
         auto s = element::detail::series_member(labels[k], "LS_He_2s2_");
@@ -89,17 +88,22 @@ inline Vector energies()
         const double n_star = s.n - delta;
         // Fine structure: the levels of a term a little apart, rising with 2J + 1.
         const double g = s.number < 0 ? 0.0 : s.number;
-        E(k) = element::detail::rydberg_energy(limit, R(), s.n, delta) + 0.002 * g / (n_star * n_star * n_star);
+        model(k) = element::detail::rydberg_energy(limit, R(), s.n, delta) + 0.002 * g / (n_star * n_star * n_star);
     }
     // The 11d to 11k run stands, in the published order, between 8g-8k and 9s, far below its shell.
-    E(60) = NAN;
+    model(60) = NAN;
     for (const auto& [k, value] : low_terms)
-        E(k) = value;
+        model(k) = value;
     for (const auto& [k, value] : quoted_energies)
-        E(k) = value, fixed[k] = true;
-    element::detail::fill_between(E);
-    element::detail::order_between_fixed(E, fixed, 1e-6);
-    return E;
+        model(k) = value;
+    element::detail::fill_between(model);
+
+    std::vector<element::detail::EnergyWindow> windows(K);
+    for (int k = 0; k < K; ++k)
+        windows[k].target = model(k);
+    for (const auto& [k, value] : quoted_energies)
+        windows[k] = {value, value, value};
+    return element::detail::ordered_energies(windows, 1e-6);
 }
 
 // The published assignments of f_KK, in list order: the first three; the earlier values of the pairs

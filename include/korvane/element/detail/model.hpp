@@ -1,7 +1,7 @@
 #pragma once
 // The rules by which the level tables that no source publishes in full are completed. They are
-// modelled: energies by a quantum-defect (Rydberg) form for each series, put in the published order
-// of the levels between the published energies; oscillator strengths on a set of dipole-allowed
+// modelled: energies by a quantum-defect (Rydberg) form for each series, kept inside the bounds that
+// published facts set and in the published order of the levels; oscillator strengths on a set of dipole-allowed
 // pairs chosen to give the published counts, with Kramers' semi-classical strengths varied by a
 // hash. Everything is deterministic: fixed arithmetic, splitmix64, no <random>.
 
@@ -126,32 +126,52 @@ inline double rydberg_energy(double I, double R, double n, double delta)
     return I - R / (n_star * n_star);
 }
 
-// Puts the modelled energies (those not `fixed`) between the fixed ones so that the energies rise
-// with the index: in each run of modelled levels between two fixed ones, the run's values are held
-// inside the open interval of its fixed neighbours and sorted, so the levels keep the model's
-// energies but in the published order; then equal neighbours are spread by `step`.
-inline void order_between_fixed(Vector& E, const std::vector<bool>& fixed, double step)
+// Where a modelled energy may lie: its model value (`target`) and the bounds that published facts set.
+// A published energy has low = high = target.
+struct EnergyWindow
 {
-    const Eigen::Index K = E.size();
-    Eigen::Index a = 0;
-    while (a < K - 1) {
-        Eigen::Index b = a + 1;
-        while (b < K && !fixed[static_cast<std::size_t>(b)])
-            ++b;
-        const double low = E(a) + step;
-        const double high = b < K ? E(b) - step : INFINITY;
-        std::vector<double> run;
-        for (Eigen::Index k = a + 1; k < b; ++k)
-            run.push_back(std::clamp(E(k), low, high));
-        std::sort(run.begin(), run.end());
-        for (std::size_t r = 1; r < run.size(); ++r)
-            run[r] = std::max(run[r], run[r - 1] + step);
-        for (std::size_t r = run.size(); r-- > 1;)  // back inside when spreading pushed past the top
-            run[r - 1] = std::min(run[r - 1], run[r] - step);
-        for (std::size_t r = 0; r < run.size(); ++r)
-            E(a + 1 + static_cast<Eigen::Index>(r)) = std::min(run[r], high);
-        a = b;
+    double low = -INFINITY;
+    double high = INFINITY;
+    double target = NAN;
+};
+
+// The energies that rise with the index, each as close to its target as its window and the order
+// allow: a backward pass gives each level the highest energy that leaves room for the levels above it,
+// a forward pass then takes the target clamped between the level below (plus `step`) and that bound.
+// Two published exceptions to the order are kept: a level equal to the one before it (`equal`), and a
+// level below the one before it but above the one before that (`below`).
+inline Vector ordered_energies(const std::vector<EnergyWindow>& windows, double step, int equal = -1, int below = -1)
+{
+    const int K = static_cast<int>(windows.size());
+    std::vector<double> U(K);
+    U[K - 1] = windows[K - 1].high;
+    for (int k = K - 2; k >= 0; --k) {
+        double u;
+        if (k + 1 == equal)
+            u = U[k + 1];
+        else if (k + 1 == below)
+            u = k + 2 < K ? U[k + 2] - step : INFINITY;
+        else if (k + 2 == below)
+            u = std::min(U[k + 1], U[k + 2]) - step;
+        else
+            u = U[k + 1] - step;
+        U[k] = std::min(windows[k].high, u);
     }
+    Vector E(K);
+    E(0) = windows[0].target;
+    for (int k = 1; k < K; ++k) {
+        double L;
+        if (k == equal)
+            L = E(k - 1);
+        else if (k == below)
+            L = k >= 2 ? E(k - 2) + step : -INFINITY;
+        else if (k - 1 == below)
+            L = std::max(E(k - 2), E(k - 1)) + step;
+        else
+            L = E(k - 1) + step;
+        E(k) = std::min(std::max(windows[k].target, std::max(L, windows[k].low)), U[k]);
+    }
+    return E;
 }
 
 // Fills each NaN entry (a level the series model does not cover) by linear interpolation in the index
