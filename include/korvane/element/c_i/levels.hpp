@@ -6,8 +6,8 @@
 // Modelled: every other energy (a quantum-defect form per series of 2s2 2p nl and the NIST energies of
 // five low terms rounded to 0.1 meV; where the photoionization data relate a level's threshold to the
 // lowest frequency of its table, the energy that puts the threshold inside the published distance;
-// all in the published order) and every other oscillator strength (the pair set from the published counts, the values from
-// Kramers' form; see element/detail/model.hpp).
+// all in the published order) and every other oscillator strength (the pair set from the published
+// counts, the values from Kramers' form; see element/detail/model.hpp).
 
 #include <korvane/element/detail/levels.hpp>
 #include <korvane/element/detail/model.hpp>
@@ -16,45 +16,46 @@
 #include <vector>
 
 // The level labels in index order.
-#define KORVANE_C_I_STRUCTURE(X)                                                                                    \
-    X(LS_He_2s2_2p2_3P0) X(LS_He_2s2_2p2_3P1) X(LS_He_2s2_2p2_3P2) X(LS_He_2s2_2p2_1D2) X(LS_He_2s2_2p2_1S0)        \
-    X(LS_He_2s_2p3_5So2) X(LS_He_2s2_2p_3s_3Po0) X(LS_He_2s2_2p_3s_3Po1) X(LS_He_2s2_2p_3s_3Po2)                    \
-    X(LS_He_2s2_2p_3s_1Po1) X(LS_He_2s_2p3_3Do) X(LS_He_2s2_2p_3p_1P1) X(LS_He_2s2_2p_3p_3D1)                       \
-    X(LS_He_2s2_2p_3p_3D2) X(LS_He_2s2_2p_3p_3D3) X(LS_He_2s2_2p_3p_3S1) X(LS_He_2s2_2p_3p_3P0)                     \
-    X(LS_He_2s2_2p_3p_3P1) X(LS_He_2s2_2p_3p_3P2) X(LS_He_2s2_2p_3p_1D2) X(LS_He_2s2_2p_3p_1S0)                     \
-    X(LS_He_2s_2p3_3Po) X(LS_He_2s2_2p_3d_1Do2) X(LS_He_2s2_2p_4s_3Po0) X(LS_He_2s2_2p_4s_3Po1)                     \
-    X(LS_He_2s2_2p_4s_3Po2) X(LS_He_2s2_2p_3d_3Fo2) X(LS_He_2s2_2p_3d_3Fo3) X(LS_He_2s2_2p_3d_3Fo4)                 \
-    X(LS_He_2s2_2p_3d_3Do1) X(LS_He_2s2_2p_3d_3Do2) X(LS_He_2s2_2p_3d_3Do3) X(LS_He_2s2_2p_4s_1Po1)                 \
-    X(LS_He_2s2_2p_3d_1Fo3) X(LS_He_2s2_2p_3d_1Po1) X(LS_He_2s2_2p_3d_3Po2) X(LS_He_2s2_2p_3d_3Po1)                 \
-    X(LS_He_2s2_2p_3d_3Po0) X(LS_He_2s2_2p_4p_1P1) X(LS_He_2s2_2p_4p_3D1) X(LS_He_2s2_2p_4p_3D2)                    \
-    X(LS_He_2s2_2p_4p_3D3) X(LS_He_2s2_2p_4p_3S1) X(LS_He_2s2_2p_4p_3P0) X(LS_He_2s2_2p_4p_3P1)                     \
-    X(LS_He_2s2_2p_4p_3P2) X(LS_He_2s2_2p_4p_1D2) X(LS_He_2s2_2p_4p_1S0) X(LS_He_2s2_2p_4d_1Do2)                    \
-    X(LS_He_2s2_2p_5s_3Po0) X(LS_He_2s2_2p_5s_3Po2) X(LS_He_2s2_2p_5s_3Po1) X(LS_He_2s2_2p_4d_3Fo3)                 \
-    X(LS_He_2s2_2p_4d_3Fo2) X(LS_He_2s2_2p_4d_3Fo4) X(LS_He_2s2_2p_4d_3Do1) X(LS_He_2s2_2p_4d_3Do2)                 \
-    X(LS_He_2s2_2p_4d_3Do3) X(LS_He_2s2_2p_5s_1Po1) X(_10f57) X(LS_He_2s2_2p_4d_1Fo3) X(_3f579)                     \
-    X(LS_He_2s2_2p_4d_1Po1) X(_3124f3) X(LS_He_2s2_2p_4d_3Po2) X(LS_He_2s2_2p_4d_3Po1)                              \
-    X(LS_He_2s2_2p_4d_3Po0) X(LS_He_2s2_2p_5p_1P1) X(LS_He_2s2_2p_5p_3D1) X(LS_He_2s2_2p_5p_3D2)                    \
-    X(LS_He_2s2_2p_5p_3S1) X(LS_He_2s2_2p_5p_3D3) X(LS_He_2s2_2p_5p_3P) X(LS_He_2s2_2p_5p_1D2)                      \
-    X(LS_He_2s2_2p_5p_1S0) X(LS_He_2s2_2p_5d_1Do2) X(LS_He_2s2_2p_5d_3Fo2) X(LS_He_2s2_2p_6s_3Po0)                  \
-    X(LS_He_2s2_2p_5d_3Fo3) X(LS_He_2s2_2p_6s_3Po1) X(LS_He_2s2_2p_5d_3Do1) X(LS_He_2s2_2p_5d_3Fo4)                 \
-    X(LS_He_2s2_2p_6s_3Po2) X(LS_He_2s2_2p_5d_3Do2) X(LS_He_2s2_2p_5d_3Do3) X(LS_He_2s2_2p_6s_1Po1)                 \
-    X(_335f7) X(LS_He_2s2_2p_5d_1Po1) X(_315f3) X(LS_He_2s2_2p_5d_3Po) X(LS_He_2s2_2p_6p_1P1)                       \
-    X(LS_He_2s2_2p_6p_3D1) X(LS_He_2s2_2p_6p_3S1) X(LS_He_2s2_2p_6p_3D2) X(LS_He_2s2_2p_6p_3D3)                     \
-    X(LS_He_2s2_2p_6p_3P) X(LS_He_2s2_2p_6p_1D2) X(LS_He_2s2_2p_6p_1S0) X(LS_He_2s2_2p_6d_1Do2)                     \
-    X(LS_He_2s2_2p_6d_3Fo2) X(LS_He_2s2_2p_7s_3Po0) X(LS_He_2s2_2p_6d_3Fo3) X(LS_He_2s2_2p_7s_3Po1)                 \
-    X(LS_He_2s2_2p_6d_3Do1) X(LS_He_2s2_2p_7s_3Po2) X(LS_He_2s2_2p_6d_3Fo4) X(LS_He_2s2_2p_6d_3Do2)                 \
-    X(LS_He_2s2_2p_6d_3Do3) X(LS_He_2s2_2p_7s_1Po1) X(LS_He_2s2_2p_6d_1Fo3) X(_336f7)                               \
-    X(LS_He_2s2_2p_6d_1Po1) X(LS_He_2s2_2p_6d_3Po) X(LS_He_2s2_2p_7p_1P1) X(LS_He_2s2_2p_7p_3S1)                    \
-    X(LS_He_2s2_2p_7p_3D) X(LS_He_2s2_2p_7p_3P) X(LS_He_2s2_2p_7p_1D2) X(LS_He_2s2_2p_7p_1S0)                       \
-    X(LS_He_2s2_2p_7d_1Do2) X(LS_He_2s2_2p_7d_3Fo2) X(LS_He_2s2_2p_8s_3Po0) X(LS_He_2s2_2p_7d_3Fo3)                 \
-    X(LS_He_2s2_2p_8s_3Po1) X(LS_He_2s2_2p_7d_3Do1) X(_127f5) X(LS_He_2s2_2p_8s_3Po2)                               \
-    X(LS_He_2s2_2p_7d_3Fo4) X(LS_He_2s2_2p_7d_3Do2) X(LS_He_2s2_2p_7d_3Do3) X(LS_He_2s2_2p_8s_1Po1)                 \
-    X(LS_He_2s2_2p_7d_1Fo3) X(_337f7) X(_37f5) X(LS_He_2s2_2p_7d_3Po2) X(LS_He_2s2_2p_7d_1Po1) X(_227f3)            \
-    X(LS_He_2s2_2p_7d_3Po1) X(LS_He_2s2_2p_7d_3Po0) X(LS_He_2s2_2p_8p_1P1) X(LS_He_2s2_2p_8p_3S1)                   \
-    X(LS_He_2s2_2p_8p_3D) X(LS_He_2s2_2p_8p_3P2) X(LS_He_2s2_2p_8p_1D2) X(LS_He_2s2_2p_8p_1S0)                      \
-    X(LS_He_2s2_2p_8d_1Do2) X(LS_He_2s2_2p_9s_3Po0) X(LS_He_2s2_2p_9s_3Po1) X(LS_He_2s2_2p_8d_3Fo)                  \
-    X(LS_He_2s2_2p_8d_3Do) X(LS_He_2s2_2p_9s_1Po1) X(LS_He_2s2_2p_8d_1Fo3) X(LS_He_2s2_2p_8d_1Po1)                  \
-    X(LS_He_2s2_2p_8d_3Po) X(_SL3) X(_SL1) X(_SL3o) X(_SL1o)
+#define KORVANE_C_I_STRUCTURE(X)                                                                            \
+    X(LS_He_2s2_2p2_3P0) X(LS_He_2s2_2p2_3P1) X(LS_He_2s2_2p2_3P2) X(LS_He_2s2_2p2_1D2)                     \
+    X(LS_He_2s2_2p2_1S0) X(LS_He_2s_2p3_5So2) X(LS_He_2s2_2p_3s_3Po0) X(LS_He_2s2_2p_3s_3Po1)               \
+    X(LS_He_2s2_2p_3s_3Po2) X(LS_He_2s2_2p_3s_1Po1) X(LS_He_2s_2p3_3Do) X(LS_He_2s2_2p_3p_1P1)              \
+    X(LS_He_2s2_2p_3p_3D1) X(LS_He_2s2_2p_3p_3D2) X(LS_He_2s2_2p_3p_3D3) X(LS_He_2s2_2p_3p_3S1)             \
+    X(LS_He_2s2_2p_3p_3P0) X(LS_He_2s2_2p_3p_3P1) X(LS_He_2s2_2p_3p_3P2) X(LS_He_2s2_2p_3p_1D2)             \
+    X(LS_He_2s2_2p_3p_1S0) X(LS_He_2s_2p3_3Po) X(LS_He_2s2_2p_3d_1Do2) X(LS_He_2s2_2p_4s_3Po0)              \
+    X(LS_He_2s2_2p_4s_3Po1) X(LS_He_2s2_2p_4s_3Po2) X(LS_He_2s2_2p_3d_3Fo2) X(LS_He_2s2_2p_3d_3Fo3)         \
+    X(LS_He_2s2_2p_3d_3Fo4) X(LS_He_2s2_2p_3d_3Do1) X(LS_He_2s2_2p_3d_3Do2) X(LS_He_2s2_2p_3d_3Do3)         \
+    X(LS_He_2s2_2p_4s_1Po1) X(LS_He_2s2_2p_3d_1Fo3) X(LS_He_2s2_2p_3d_1Po1) X(LS_He_2s2_2p_3d_3Po2)         \
+    X(LS_He_2s2_2p_3d_3Po1) X(LS_He_2s2_2p_3d_3Po0) X(LS_He_2s2_2p_4p_1P1) X(LS_He_2s2_2p_4p_3D1)           \
+    X(LS_He_2s2_2p_4p_3D2) X(LS_He_2s2_2p_4p_3D3) X(LS_He_2s2_2p_4p_3S1) X(LS_He_2s2_2p_4p_3P0)             \
+    X(LS_He_2s2_2p_4p_3P1) X(LS_He_2s2_2p_4p_3P2) X(LS_He_2s2_2p_4p_1D2) X(LS_He_2s2_2p_4p_1S0)             \
+    X(LS_He_2s2_2p_4d_1Do2) X(LS_He_2s2_2p_5s_3Po0) X(LS_He_2s2_2p_5s_3Po2) X(LS_He_2s2_2p_5s_3Po1)         \
+    X(LS_He_2s2_2p_4d_3Fo3) X(LS_He_2s2_2p_4d_3Fo2) X(LS_He_2s2_2p_4d_3Fo4) X(LS_He_2s2_2p_4d_3Do1)         \
+    X(LS_He_2s2_2p_4d_3Do2) X(LS_He_2s2_2p_4d_3Do3) X(LS_He_2s2_2p_5s_1Po1) X(_10f57)                       \
+    X(LS_He_2s2_2p_4d_1Fo3) X(_3f579) X(LS_He_2s2_2p_4d_1Po1) X(_3124f3) X(LS_He_2s2_2p_4d_3Po2)            \
+    X(LS_He_2s2_2p_4d_3Po1) X(LS_He_2s2_2p_4d_3Po0) X(LS_He_2s2_2p_5p_1P1) X(LS_He_2s2_2p_5p_3D1)           \
+    X(LS_He_2s2_2p_5p_3D2) X(LS_He_2s2_2p_5p_3S1) X(LS_He_2s2_2p_5p_3D3) X(LS_He_2s2_2p_5p_3P)              \
+    X(LS_He_2s2_2p_5p_1D2) X(LS_He_2s2_2p_5p_1S0) X(LS_He_2s2_2p_5d_1Do2) X(LS_He_2s2_2p_5d_3Fo2)           \
+    X(LS_He_2s2_2p_6s_3Po0) X(LS_He_2s2_2p_5d_3Fo3) X(LS_He_2s2_2p_6s_3Po1) X(LS_He_2s2_2p_5d_3Do1)         \
+    X(LS_He_2s2_2p_5d_3Fo4) X(LS_He_2s2_2p_6s_3Po2) X(LS_He_2s2_2p_5d_3Do2) X(LS_He_2s2_2p_5d_3Do3)         \
+    X(LS_He_2s2_2p_6s_1Po1) X(_335f7) X(LS_He_2s2_2p_5d_1Po1) X(_315f3) X(LS_He_2s2_2p_5d_3Po)              \
+    X(LS_He_2s2_2p_6p_1P1) X(LS_He_2s2_2p_6p_3D1) X(LS_He_2s2_2p_6p_3S1) X(LS_He_2s2_2p_6p_3D2)             \
+    X(LS_He_2s2_2p_6p_3D3) X(LS_He_2s2_2p_6p_3P) X(LS_He_2s2_2p_6p_1D2) X(LS_He_2s2_2p_6p_1S0)              \
+    X(LS_He_2s2_2p_6d_1Do2) X(LS_He_2s2_2p_6d_3Fo2) X(LS_He_2s2_2p_7s_3Po0) X(LS_He_2s2_2p_6d_3Fo3)         \
+    X(LS_He_2s2_2p_7s_3Po1) X(LS_He_2s2_2p_6d_3Do1) X(LS_He_2s2_2p_7s_3Po2) X(LS_He_2s2_2p_6d_3Fo4)         \
+    X(LS_He_2s2_2p_6d_3Do2) X(LS_He_2s2_2p_6d_3Do3) X(LS_He_2s2_2p_7s_1Po1) X(LS_He_2s2_2p_6d_1Fo3)         \
+    X(_336f7) X(LS_He_2s2_2p_6d_1Po1) X(LS_He_2s2_2p_6d_3Po) X(LS_He_2s2_2p_7p_1P1)                         \
+    X(LS_He_2s2_2p_7p_3S1) X(LS_He_2s2_2p_7p_3D) X(LS_He_2s2_2p_7p_3P) X(LS_He_2s2_2p_7p_1D2)               \
+    X(LS_He_2s2_2p_7p_1S0) X(LS_He_2s2_2p_7d_1Do2) X(LS_He_2s2_2p_7d_3Fo2) X(LS_He_2s2_2p_8s_3Po0)          \
+    X(LS_He_2s2_2p_7d_3Fo3) X(LS_He_2s2_2p_8s_3Po1) X(LS_He_2s2_2p_7d_3Do1) X(_127f5)                       \
+    X(LS_He_2s2_2p_8s_3Po2) X(LS_He_2s2_2p_7d_3Fo4) X(LS_He_2s2_2p_7d_3Do2) X(LS_He_2s2_2p_7d_3Do3)         \
+    X(LS_He_2s2_2p_8s_1Po1) X(LS_He_2s2_2p_7d_1Fo3) X(_337f7) X(_37f5) X(LS_He_2s2_2p_7d_3Po2)              \
+    X(LS_He_2s2_2p_7d_1Po1) X(_227f3) X(LS_He_2s2_2p_7d_3Po1) X(LS_He_2s2_2p_7d_3Po0)                       \
+    X(LS_He_2s2_2p_8p_1P1) X(LS_He_2s2_2p_8p_3S1) X(LS_He_2s2_2p_8p_3D) X(LS_He_2s2_2p_8p_3P2)              \
+    X(LS_He_2s2_2p_8p_1D2) X(LS_He_2s2_2p_8p_1S0) X(LS_He_2s2_2p_8d_1Do2) X(LS_He_2s2_2p_9s_3Po0)           \
+    X(LS_He_2s2_2p_9s_3Po1) X(LS_He_2s2_2p_8d_3Fo) X(LS_He_2s2_2p_8d_3Do) X(LS_He_2s2_2p_9s_1Po1)           \
+    X(LS_He_2s2_2p_8d_1Fo3) X(LS_He_2s2_2p_8d_1Po1) X(LS_He_2s2_2p_8d_3Po) X(_SL3) X(_SL1) X(_SL3o)         \
+    X(_SL1o)
 
 namespace korvane::element::c_i {
 
@@ -102,13 +103,15 @@ inline constexpr std::pair<int, double> quoted_energies[] = {
 };
 
 // Terms outside the 2s2 2p nl series: 2p2 1D2 and 1S0, 2s 2p3 5So2, 3Do and 3Po (NIST, to 0.1 meV).
-inline constexpr std::pair<int, double> low_terms[] = {{3, 1.2637}, {4, 2.684}, {5, 4.1826}, {10, 7.946}, {21, 9.33}};
+inline constexpr std::pair<int, double> low_terms[] = {
+    {3, 1.2637}, {4, 2.684}, {5, 4.1826}, {10, 7.946}, {21, 9.33}};
 
 // Quantum defects of the 2s2 2p nl series below the 2P limit at I.
 inline constexpr element::detail::QuantumDefect defects[] = {
     {'s', "3Po", 1.10}, {'s', "1Po", 1.05},
-    {'p', "1P", 0.73},  {'p', "3D", 0.694}, {'p', "3S", 0.639}, {'p', "3P", 0.62}, {'p', "1D", 0.545}, {'p', "1S", 0.447},
-    {'d', "1Do", 0.11}, {'d', "3Fo", 0.05}, {'d', "3Do", 0.04}, {'d', "1Fo", 0.014}, {'d', "1Po", -0.013}, {'d', "3Po", -0.085},
+    {'p', "1P", 0.73},   {'p', "3D", 0.694},  {'p', "3S", 0.639},  {'p', "3P", 0.62},
+    {'p', "1D", 0.545},  {'p', "1S", 0.447},  {'d', "1Do", 0.11},  {'d', "3Fo", 0.05},
+    {'d', "3Do", 0.04},  {'d', "1Fo", 0.014}, {'d', "1Po", -0.013}, {'d', "3Po", -0.085},
 };
 
 // The Rydberg energy of carbon's reduced mass.
@@ -188,7 +191,8 @@ inline Vector energies()
         const double n_star = s.n - delta;
         // Fine structure: the levels of a term a little apart, rising with J.
         const double J = s.number < 0 ? 0.0 : s.number;
-        model(k) = element::detail::rydberg_energy(I(), R(), s.n, delta) + 0.004 * J / (n_star * n_star * n_star);
+        model(k) = element::detail::rydberg_energy(I(), R(), s.n, delta) +
+                   0.004 * J / (n_star * n_star * n_star);
     }
     for (const auto& [k, value] : low_terms)
         model(k) = value;
@@ -220,15 +224,17 @@ inline Vector energies()
 // stand of the pairs assigned twice.
 inline constexpr element::detail::Assignment first[] = {{8, 15, 0.105}, {7, 18, 0.15}, {6, 17, 0.35}};
 inline constexpr element::detail::Assignment overwritten[] = {
-    {26, 154, 0.0002253}, {11, 157, 0.3276}, {29, 154, 0.001276}, {32, 155, 0.03162}, {34, 155, 0.0036},  {22, 155, 0.002405},
-    {30, 154, 0.0005874}, {32, 113, 0.0014}, {85, 144, 0.0132},   {32, 67, 0.00377},  {14, 76, 0.000109},
+    {26, 154, 0.0002253}, {11, 157, 0.3276}, {29, 154, 0.001276}, {32, 155, 0.03162},
+    {34, 155, 0.0036},    {22, 155, 0.002405}, {30, 154, 0.0005874}, {32, 113, 0.0014},
+    {85, 144, 0.0132},    {32, 67, 0.00377},  {14, 76, 0.000109},
 };
 inline constexpr element::detail::Assignment published[] = {
     {0, 21, 0.058}, {0, 24, 0.0261}, {0, 29, 0.0923}, {0, 156, 0.05922}, {2, 124, 5.5e-07}, {97, 108, 2.13},
 };
 inline constexpr element::detail::Assignment standing[] = {
-    {26, 154, 0.0001458}, {11, 157, 0.02345}, {29, 154, 0.0006636}, {32, 155, 0.005356}, {34, 155, 0.0005259}, {22, 155, 0.0004748},
-    {30, 154, 0.0005641}, {32, 113, 0.00137}, {85, 144, 0.0132},    {32, 67, 0.00371},   {14, 76, 7.41e-06},
+    {26, 154, 0.0001458}, {11, 157, 0.02345},   {29, 154, 0.0006636}, {32, 155, 0.005356},
+    {34, 155, 0.0005259}, {22, 155, 0.0004748}, {30, 154, 0.0005641}, {32, 113, 0.00137},
+    {85, 144, 0.0132},    {32, 67, 0.00371},    {14, 76, 7.41e-06},
 };
 
 inline std::vector<element::detail::Assignment> assignments()

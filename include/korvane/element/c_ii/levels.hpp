@@ -15,25 +15,26 @@
 #include <vector>
 
 // The level labels in index order.
-#define KORVANE_C_II_STRUCTURE(X)                                                                                   \
-    X(LS_He_2s2_2p_2Po) X(LS_He_2s_2p2_4P2) X(LS_He_2s_2p2_4P4) X(LS_He_2s_2p2_4P6) X(LS_He_2s_2p2_2D)              \
-    X(LS_He_2s_2p2_2S) X(LS_He_2s_2p2_2P2) X(LS_He_2s_2p2_2P4) X(LS_He_2s2_3s_2S) X(LS_He_2s2_3p_2Po)               \
-    X(LS_He_2p3_4So4) X(LS_He_2s2_3d_2D) X(LS_He_2p3_2Do) X(LS_He_2s2_4s_2S) X(LS_He_2s2_4p_2Po2)                   \
-    X(LS_He_2s2_4p_2Po4) X(LS_He_2s_2p_3Po_3s_4Po2) X(LS_He_2s_2p_3Po_3s_4Po4) X(LS_He_2s_2p_3Po_3s_4Po6)           \
-    X(LS_He_2s2_4d_2D4) X(LS_He_2s2_4d_2D6) X(LS_He_2p3_2Po2) X(LS_He_2p3_2Po4) X(LS_He_2s2_4f_2Fo)                 \
-    X(LS_He_2s2_5s_2S) X(LS_He_2s2_5p_2Po2) X(LS_He_2s2_5p_2Po4) X(LS_He_2s_2p_3Po_3s_2Po2)                         \
-    X(LS_He_2s_2p_3Po_3s_2Po4) X(LS_He_2s2_5d_2D) X(LS_He_2s2_5f_2Fo) X(LS_He_2s2_5g_2G) X(LS_He_2s2_6s_2S)         \
-    X(LS_He_2s_2p_3Po_3p_4D2) X(LS_He_2s_2p_3Po_3p_4D4) X(LS_He_2s_2p_3Po_3p_4D6) X(LS_He_2s_2p_3Po_3p_4D8)         \
-    X(LS_He_2s_2p_3Po_3p_2P2) X(LS_He_2s_2p_3Po_3p_2P4) X(LS_He_2s2_6p_2Po) X(LS_He_2s2_6d_2D)                      \
-    X(LS_He_2s2_6f_2Fo) X(LS_He_2s2_6g_2G) X(LS_He_2s2_6h_2Ho) X(LS_He_2s_2p_3Po_3p_4S) X(LS_He_2s2_7s_2S)          \
-    X(LS_He_2s_2p_3Po_3p_4P2) X(LS_He_2s_2p_3Po_3p_4P4) X(LS_He_2s_2p_3Po_3p_4P6) X(LS_He_2s2_7p_2Po)               \
-    X(LS_He_2s2_7d_2D) X(LS_He_2s2_7f_2Fo) X(LS_He_2s2_7g_He_2s2_7i) X(LS_He_2s2_8s_2S)                             \
-    X(LS_He_2s_2p_3Po_3p_2D4) X(LS_He_2s_2p_3Po_3p_2D6) X(LS_He_2s2_8p_2Po) X(LS_He_2s2_8d_2D)                      \
-    X(LS_He_2s2_8f_2Fo) X(LS_He_2s2_8g_He_2s2_8k) X(LS_He_2s2_11d_He_2s2_11k) X(LS_He_2s2_9s_2S)                    \
-    X(LS_He_2s2_9p_2Po) X(LS_He_2s2_9d_2D) X(LS_He_2s2_9f_2Fo) X(LS_He_2s2_9g_He_2s2_9l)                            \
-    X(LS_He_2s2_10p_2Po) X(LS_He_2s2_10d_2D) X(LS_He_2s2_10f_2Fo) X(LS_He_2s2_12d_He_2s2_12k)                       \
-    X(LS_He_2s2_13f_He_2s2_13k) X(LS_He_2s_2p_3Po_3d_4Fo4) X(LS_He_2s_2p_3Po_3d_4Fo6)                               \
-    X(LS_He_2s_2p_3Po_3d_4Fo8) X(LS_He_2s_2p_3Po_3d_4Fo10) X(LS_He_2s_2p_3Po_3d_4Do2_4Do4_4Do6)                     \
+#define KORVANE_C_II_STRUCTURE(X)                                                                           \
+    X(LS_He_2s2_2p_2Po) X(LS_He_2s_2p2_4P2) X(LS_He_2s_2p2_4P4) X(LS_He_2s_2p2_4P6) X(LS_He_2s_2p2_2D)      \
+    X(LS_He_2s_2p2_2S) X(LS_He_2s_2p2_2P2) X(LS_He_2s_2p2_2P4) X(LS_He_2s2_3s_2S) X(LS_He_2s2_3p_2Po)       \
+    X(LS_He_2p3_4So4) X(LS_He_2s2_3d_2D) X(LS_He_2p3_2Do) X(LS_He_2s2_4s_2S) X(LS_He_2s2_4p_2Po2)           \
+    X(LS_He_2s2_4p_2Po4) X(LS_He_2s_2p_3Po_3s_4Po2) X(LS_He_2s_2p_3Po_3s_4Po4)                              \
+    X(LS_He_2s_2p_3Po_3s_4Po6) X(LS_He_2s2_4d_2D4) X(LS_He_2s2_4d_2D6) X(LS_He_2p3_2Po2)                    \
+    X(LS_He_2p3_2Po4) X(LS_He_2s2_4f_2Fo) X(LS_He_2s2_5s_2S) X(LS_He_2s2_5p_2Po2) X(LS_He_2s2_5p_2Po4)      \
+    X(LS_He_2s_2p_3Po_3s_2Po2) X(LS_He_2s_2p_3Po_3s_2Po4) X(LS_He_2s2_5d_2D) X(LS_He_2s2_5f_2Fo)            \
+    X(LS_He_2s2_5g_2G) X(LS_He_2s2_6s_2S) X(LS_He_2s_2p_3Po_3p_4D2) X(LS_He_2s_2p_3Po_3p_4D4)               \
+    X(LS_He_2s_2p_3Po_3p_4D6) X(LS_He_2s_2p_3Po_3p_4D8) X(LS_He_2s_2p_3Po_3p_2P2)                           \
+    X(LS_He_2s_2p_3Po_3p_2P4) X(LS_He_2s2_6p_2Po) X(LS_He_2s2_6d_2D) X(LS_He_2s2_6f_2Fo)                    \
+    X(LS_He_2s2_6g_2G) X(LS_He_2s2_6h_2Ho) X(LS_He_2s_2p_3Po_3p_4S) X(LS_He_2s2_7s_2S)                      \
+    X(LS_He_2s_2p_3Po_3p_4P2) X(LS_He_2s_2p_3Po_3p_4P4) X(LS_He_2s_2p_3Po_3p_4P6) X(LS_He_2s2_7p_2Po)       \
+    X(LS_He_2s2_7d_2D) X(LS_He_2s2_7f_2Fo) X(LS_He_2s2_7g_He_2s2_7i) X(LS_He_2s2_8s_2S)                     \
+    X(LS_He_2s_2p_3Po_3p_2D4) X(LS_He_2s_2p_3Po_3p_2D6) X(LS_He_2s2_8p_2Po) X(LS_He_2s2_8d_2D)              \
+    X(LS_He_2s2_8f_2Fo) X(LS_He_2s2_8g_He_2s2_8k) X(LS_He_2s2_11d_He_2s2_11k) X(LS_He_2s2_9s_2S)            \
+    X(LS_He_2s2_9p_2Po) X(LS_He_2s2_9d_2D) X(LS_He_2s2_9f_2Fo) X(LS_He_2s2_9g_He_2s2_9l)                    \
+    X(LS_He_2s2_10p_2Po) X(LS_He_2s2_10d_2D) X(LS_He_2s2_10f_2Fo) X(LS_He_2s2_12d_He_2s2_12k)               \
+    X(LS_He_2s2_13f_He_2s2_13k) X(LS_He_2s_2p_3Po_3d_4Fo4) X(LS_He_2s_2p_3Po_3d_4Fo6)                       \
+    X(LS_He_2s_2p_3Po_3d_4Fo8) X(LS_He_2s_2p_3Po_3d_4Fo10) X(LS_He_2s_2p_3Po_3d_4Do2_4Do4_4Do6)             \
     X(LS_He_2s_2p_3Po_3d_4Do8)
 
 namespace korvane::element::c_ii {
@@ -58,7 +59,8 @@ inline constexpr std::pair<int, double> quoted_energies[] = {
 // Terms outside the Rydberg series: 2s 2p2 4P6, 2D, 2S, 2P2, 2P4 and 2p3 4So, 2Do, 2Po2, 2Po4 (NIST,
 // to 0.1 meV).
 inline constexpr std::pair<int, double> low_terms[] = {
-    {3, 5.3345}, {4, 9.29}, {5, 11.9637}, {6, 13.716}, {7, 13.7216}, {10, 17.6089}, {12, 18.6556}, {21, 20.92}, {22, 20.9213}};
+    {3, 5.3345},   {4, 9.29},     {5, 11.9637}, {6, 13.716}, {7, 13.7216},
+    {10, 17.6089}, {12, 18.6556}, {21, 20.92},  {22, 20.9213}};
 
 // The 2s2 nl series below the 2s2 1S limit of C III at I.
 inline constexpr element::detail::QuantumDefect defects_2s2[] = {
@@ -71,7 +73,10 @@ inline constexpr element::detail::QuantumDefect defects_2s2p[] = {
     {'p', "4P", 0.352},  {'p', "2D", 0.35},   {'d', "4Fo", 0.129}, {'d', "4Do", 0.107}};
 
 // The Rydberg energy of carbon's reduced mass, times the core charge 2 squared.
-inline double R() { return 4.0 * element::detail::rydberg_eV * M() / (M() + element::detail::electron_mass_Da); }
+inline double R()
+{
+    return 4.0 * element::detail::rydberg_eV * M() / (M() + element::detail::electron_mass_Da);
+}
 
 inline Vector energies()
 {
@@ -88,7 +93,8 @@ inline Vector energies()
         const double n_star = s.n - delta;
         // Fine structure: the levels of a term a little apart, rising with 2J + 1.
         const double g = s.number < 0 ? 0.0 : s.number;
-        model(k) = element::detail::rydberg_energy(limit, R(), s.n, delta) + 0.002 * g / (n_star * n_star * n_star);
+        model(k) = element::detail::rydberg_energy(limit, R(), s.n, delta) +
+                   0.002 * g / (n_star * n_star * n_star);
     }
     // The 11d to 11k run stands, in the published order, between 8g-8k and 9s, far below its shell.
     model(60) = NAN;

@@ -1,9 +1,9 @@
 #pragma once
 // The rules by which the level tables that no source publishes in full are completed. They are
 // modelled: energies by a quantum-defect (Rydberg) form for each series, kept inside the bounds that
-// published facts set and in the published order of the levels; oscillator strengths on a set of dipole-allowed
-// pairs chosen to give the published counts, with Kramers' semi-classical strengths varied by a
-// hash. Everything is deterministic: fixed arithmetic, splitmix64, no <random>.
+// published facts set and in the published order of the levels; oscillator strengths on a set of
+// dipole-allowed pairs chosen to give the published counts, with Kramers' semi-classical strengths
+// varied by a hash. Everything is deterministic: fixed arithmetic, splitmix64, no <random>.
 
 #include <korvane/detail/decimal.hpp>
 #include <korvane/element/detail/levels.hpp>
@@ -140,7 +140,8 @@ struct EnergyWindow
 // a forward pass then takes the target clamped between the level below (plus `step`) and that bound.
 // Two published exceptions to the order are kept: a level equal to the one before it (`equal`), and a
 // level below the one before it but above the one before that (`below`).
-inline Vector ordered_energies(const std::vector<EnergyWindow>& windows, double step, int equal = -1, int below = -1)
+inline Vector ordered_energies(const std::vector<EnergyWindow>& windows, double step, int equal = -1,
+                              int below = -1)
 {
     const int K = static_cast<int>(windows.size());
     std::vector<double> U(K);
@@ -223,7 +224,9 @@ inline std::vector<Assignment> model_transitions(const TransitionFacts& facts, c
                                                  const std::vector<bool>& odd, double I, double R)
 {
     const int K = static_cast<int>(E.size());
-    auto in = [](const std::vector<int>& list, int k) { return std::find(list.begin(), list.end(), k) != list.end(); };
+    auto in = [](const std::vector<int>& list, int k) {
+        return std::find(list.begin(), list.end(), k) != list.end();
+    };
     std::vector<bool> row(K), column(K);
     for (int k = 0; k < K; ++k) {
         const bool active = !in(facts.isolated, k);
@@ -250,7 +253,8 @@ inline std::vector<Assignment> model_transitions(const TransitionFacts& facts, c
             const double u = unit_hash(facts.ion, static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(j));
             // Kramers between n* and n* + 1/2 at least, so near-degenerate levels stay finite.
             const double f = std::pow(10.0, 2.0 * u - 1.5) * kramers_f(n_i, std::max(n_j, n_i + 0.5));
-            candidates.push_back({i, j, korvane::detail::round_significant(std::clamp(f, facts.f_min * 2.0, facts.f_max * 0.5), 3)});
+            const double inside = std::clamp(f, facts.f_min * 2.0, facts.f_max * 0.5);
+            candidates.push_back({i, j, korvane::detail::round_significant(inside, 3)});
         }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.f > b.f; });
