@@ -16,9 +16,6 @@
 #include <string>
 #include <type_traits>
 
-// X(label) as the Python name of a STRUCTURE member: expands an ion's level list into the labels.
-#define KORVANE_LABEL(label) #label,
-
 namespace binders::element {
 
 using LevelVector = const korvane::Vector (*)();
@@ -56,7 +53,8 @@ inline void oscillator_strengths(py::module_ m, LevelMatrix f_KK, const char* su
 
 inline void principal_quantum_numbers(py::module_ m, LevelVector n_K, const char* summary)
 {
-    m.def("n_K", n_K, docstring::table(summary, "- Axis 0: Term.\n  - Principal quantum number in 1.\n").c_str());
+    m.def("n_K", n_K,
+          docstring::table(summary, "- Axis 0: Term.\n  - Principal quantum number in 1.\n").c_str());
 }
 
 inline void statistical_weights(py::module_ m, LevelVector g_K, const char* summary)

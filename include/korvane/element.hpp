@@ -1,6 +1,8 @@
 #pragma once
 // The atomic data of the fifteen ions, one folder per ion.
 
+#include <korvane/element/c_i/levels.hpp>
+#include <korvane/element/c_ii/levels.hpp>
 #include <korvane/element/c_iii/levels.hpp>
 #include <korvane/element/fe_i/levels.hpp>
 #include <korvane/element/fe_ii/levels.hpp>

@@ -10,7 +10,8 @@ namespace korvane::detail {
 inline double round_significant(double value, int digits)
 {
     char text[64];
-    const auto printed = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+    const auto printed =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
     double rounded = value;
     std::from_chars(text, printed.ptr, rounded);
     return rounded;

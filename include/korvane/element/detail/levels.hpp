@@ -9,8 +9,9 @@
 #include <cstddef>
 #include <initializer_list>
 
-// X(label) as an enumerator of STRUCTURE.
+// X(label) as an enumerator of STRUCTURE, and as the label's text (the Python member names).
 #define KORVANE_ENUMERATOR(label) label,
+#define KORVANE_LABEL(label) #label,
 
 namespace korvane::element::detail {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 // The level labels in index order.
-#define KORVANE_H_I_STRUCTURE(X)                                                                              \
-    X(LS_1) X(LS_2) X(LS_3) X(LS_4) X(LS_5) X(LS_6) X(LS_7) X(LS_8) X(LS_9) X(LS_10) X(LS_11) X(LS_12) X(LS_13) \
-        X(LS_14) X(LS_15) X(LS_16) X(LS_17) X(LS_18) X(LS_19)
+#define KORVANE_H_I_STRUCTURE(X)                                                                   \
+    X(LS_1) X(LS_2) X(LS_3) X(LS_4) X(LS_5) X(LS_6) X(LS_7) X(LS_8) X(LS_9) X(LS_10) X(LS_11) X(LS_12) \
+    X(LS_13) X(LS_14) X(LS_15) X(LS_16) X(LS_17) X(LS_18) X(LS_19)
 
 namespace korvane::element::h_i {
 
