@@ -250,6 +250,16 @@ struct Draft {
             }
     }
 
+    // Rounds the free columns first..last to whole multiples of `step` (10 or 1) and marks them fixed.
+    void round_to(int first, int last, double step)
+    {
+        for (int j = first; j <= last; ++j)
+            if (!fixed[j]) {
+                t(1, j) = to_places(t(1, j) / step, 0) * step;
+                fixed.set(j);
+            }
+    }
+
     void round_places(int first, int last, int places)
     {
         for (int j = first; j <= last; ++j)
