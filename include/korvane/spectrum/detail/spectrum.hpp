@@ -39,9 +39,10 @@ FixedTable<N> energy_form(const FixedTable<N>& irradiance)
 // Energy irradiance (erg s-1 cm-2) of the band [a, b]: the trapezoid over row 0 of row 1 x hc/lambda,
 // over columns first..last in column order, with the band ends placed by linear interpolation of the
 // energy irradiance inside their interval. Intervals that do not ascend (a repeated wavelength, a step
-// back where two data sets join) add nothing.
+// back where two data sets join) add nothing. With `photons`, the same trapezoid of row 1 alone
+// (s-1 cm-2).
 template <int N>
-double band_total(const FixedTable<N>& t, double a, double b, int first = 0, int last = N - 1)
+double band_total(const FixedTable<N>& t, double a, double b, int first = 0, int last = N - 1, bool photons = false)
 {
     double total = 0.0;
     for (int j = first; j < last; ++j) {
@@ -49,7 +50,8 @@ double band_total(const FixedTable<N>& t, double a, double b, int first = 0, int
         const double lo = std::max(a, x0), hi = std::min(b, x1);
         if (!(x1 > x0) || !(hi > lo))
             continue;
-        const double e0 = t(1, j) * hc_erg_A / x0, e1 = t(1, j + 1) * hc_erg_A / x1;
+        const double e0 = photons ? t(1, j) : t(1, j) * hc_erg_A / x0;
+        const double e1 = photons ? t(1, j + 1) : t(1, j + 1) * hc_erg_A / x1;
         const auto at = [&](double x) { return e0 + (e1 - e0) * (x - x0) / (x1 - x0); };
         total += 0.5 * (at(lo) + at(hi)) * (hi - lo);
     }
