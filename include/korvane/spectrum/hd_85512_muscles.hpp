@@ -102,7 +102,7 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
              {2804, detail::to_places(0.075 * d.t(1, 2796), 0) * 10.0}});
     d.scale_to(1210, 1222, 1210.0, 1222.0, 2.290e-3);
     d.round_to(1210, 1222, 10.0);
-    d.scale_to(1170, 2000, 912.0, 2000.0, 3.440e-3);
+    d.scale_to(1170, 2000, 912.0, 2000.0, 3.444e-3);  // 3.44e-3 also without the first 921-929 A run
     d.round_to(1170, 2000, 10.0);
     d.scale_to(2001, 2999, 912.0, 3000.0, 2.550e-2);
     d.round_to(2001, 3039, 10.0);
