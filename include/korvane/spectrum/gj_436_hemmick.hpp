@@ -25,8 +25,7 @@ inline FixedTable<908> E_q_lambda_vs_lambda()
         {495, 594, 6.45e-5}, {595, 694, 1.02e-4}, {695, 794, 1.04e-4}, {795, 906, 1.08e-4}};
     for (const auto& b : bands)
         d.level_band(b.first, b.last, b.level, 0.002, 0.003, 3, 436);
-    const auto e = [&](int j) { return d.t(1, j) * hc_erg_A / d.t(0, j); };
-    d.course(1, 93, {{d.t(0, 0), e(0)}, {d.t(0, 35), e(35)}, {d.t(0, 39), e(39)}, {d.t(0, 94), e(94)}}, 0.4, 4360);
+    d.course(1, 93, {d.node(0), d.node(35), d.node(39), d.node(94)}, 0.4, 4360);
     d.scale_to(1, 93, 0.0, HUGE_VAL, 0.8622);
     d.round(1, 93, 10);
     return d.t;

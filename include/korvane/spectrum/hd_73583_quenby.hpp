@@ -28,8 +28,6 @@ inline FixedTable<625> E_q_lambda_vs_lambda()
              {444, 100512000000.0}, {544, 1141180000000.0}, {546, 2955440000000.0}, {580, 8793710000000.0},
              {612, 7679600000000.0}, {613, 7674280000000.0}, {624, 7364420000000.0}});
     d.constant_energy_band(182, 239, 8.35e-3, 6);
-    const auto e = [&](int j) { return d.t(1, j) * hc_erg_A / d.t(0, j); };
-    const auto at = [&](int j) { return detail::Node{d.t(0, j), e(j)}; };
 
     // Below 912 A: the bands 105-195, ..., 805-905 A, flat in energy irradiance, and the columns
     // between them.
@@ -37,31 +35,31 @@ inline FixedTable<625> E_q_lambda_vs_lambda()
     for (int b = 0; b < 8; ++b)
         d.course(20 + 20 * b, 38 + 20 * b + 2 * (b == 7), {{0.0, level[b]}, {1.0, level[b]}}, 0.0, 0);
     for (int j = 39; j <= 159; j += 20)
-        d.t(1, j) = std::sqrt(e(j - 1) * e(j + 1)) * d.t(0, j) / hc_erg_A;
-    d.course(1, 18, {at(0), {95.0, 2e-2}}, 0.4, 73583);
-    d.t(1, 19) = std::sqrt(e(18) * e(20)) * d.t(0, 19) / hc_erg_A;
+        d.y(j) = std::sqrt(d.e(j - 1) * d.e(j + 1)) * d.x(j) / hc_erg_A;
+    d.course(1, 18, {d.node(0), {95.0, 2e-2}}, 0.4, 73583);
+    d.y(19) = std::sqrt(d.e(18) * d.e(20)) * d.x(19) / hc_erg_A;
     d.scale_to(1, 180, 0.0, 912.0, 15.90);
     d.round(1, 180, 6);
 
     // Lyman alpha: v = peak exp(-(lambda - 1216)^2 / (2 sigma^2)), sigma on each side through its end.
-    const double peak = d.t(1, 253);
+    const double peak = d.y(253);
     for (const auto& [end, step] : {std::pair{240, -1}, std::pair{266, 1}}) {
-        const double dx = d.t(0, end) - 1216.0, two_sigma2 = dx * dx / std::log(peak / d.t(1, end));
+        const double dx = d.x(end) - 1216.0, two_sigma2 = dx * dx / std::log(peak / d.y(end));
         for (int j = 253 + step; j != end; j += step) {
-            const double x = d.t(0, j) - 1216.0;
+            const double x = d.x(j) - 1216.0;
             d.quote(j, detail::to_digits(peak * std::exp(-x * x / two_sigma2), 6));
         }
     }
 
     // The continuum from 1230 A.
-    d.course(268, 313, {at(267), at(314)}, 0.1, 73584);
+    d.course(268, 313, {d.node(267), d.node(314)}, 0.1, 73584);
     for (int j : {299, 303, 305, 311})
-        d.t(1, j) *= 0.3;
+        d.y(j) *= 0.3;
     d.round_places(268, 313, 5);
     d.course(316, 623,
-             {at(315), {2000.0, 0.2}, {2500.0, 0.35}, {2900.0, 0.5}, at(444), {3500.0, 3.0}, at(544), at(546),
+             {d.node(315), {2000.0, 0.2}, {2500.0, 0.35}, {2900.0, 0.5}, d.node(444), {3500.0, 3.0}, d.node(544), d.node(546),
               {4500.0, 24.0}, {5000.0, 28.0}, {5500.0, 28.0}, {6000.0, 27.0}, {6500.0, 25.5}, {7000.0, 23.8},
-              at(580), {8000.0, 20.5}, {9000.0, 17.6}, {10000.0, 15.4}, at(612), at(613), at(624)},
+              d.node(580), {8000.0, 20.5}, {9000.0, 17.6}, {10000.0, 15.4}, d.node(612), d.node(613), d.node(624)},
              0.02, 73585);
     d.scale_to(316, 443, 912.0, 3000.0, 333.0);
     d.scale_to(445, 623, 0.0, HUGE_VAL, 1.580e5);

@@ -35,39 +35,37 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
         d.quote(j, 4525570.0);
     for (int j = 912; j <= 920; ++j)
         d.quote(j, 45820.0);
-    const auto e = [&](int j) { return d.t(1, j) * hc_erg_A / d.t(0, j); };
-    const auto at = [&](int j) { return detail::Node{d.t(0, j), e(j)}; };
 
     // Below 912 A. Drops hold a fraction of their course and are rounded to the nearest 1.
     std::array<double, 3041> drop;
     drop.fill(1.0);
     const auto line = [&](int first, int last, double v0, double v1) {
         for (int j = first; j <= last; ++j)
-            if (!d.fixed[j])
-                d.t(1, j) = v0 + (v1 - v0) * (j - first) / (last - first);
+            if (!d.is_fixed(j))
+                d.y(j) = v0 + (v1 - v0) * (j - first) / (last - first);
     };
-    d.course(4, 94, {at(3), {50.0, 5e-5}, {99.0, 1.8e-4}}, 0.3, 85512);
+    d.course(4, 94, {d.node(3), {50.0, 5e-5}, {99.0, 1.8e-4}}, 0.3, 85512);
     line(96, 194, 990040.0 - 4 * 9432.6, 990040.0 + 94 * 9432.6);
     line(196, 294, 1.9e6, 3.0e6);
-    line(296, 394, 3.1e6, d.t(1, 394));
+    line(296, 394, 3.1e6, d.y(394));
     line(396, 494, 8.0e5, 9.0e5);
     line(496, 594, 1.0e6, 1.2e6);
     line(596, 694, 1.3e6, 1.5e6);
     line(696, 794, 1.7e6, 4.5e6);
-    const double slope = (d.t(1, 899) - d.t(1, 887)) / 12.0;
-    line(796, 899, d.t(1, 887) - 91 * slope, d.t(1, 899));
+    const double slope = (d.y(899) - d.y(887)) / 12.0;
+    line(796, 899, d.y(887) - 91 * slope, d.y(899));
     for (int j = 4; j <= 894; ++j)
-        if (!d.fixed[j] && j % 100 != 94 && j % 100 != 95 && j % 100 != 96 && d.t(1, j) > 2e4 &&
+        if (!d.is_fixed(j) && j % 100 != 94 && j % 100 != 95 && j % 100 != 96 && d.y(j) > 2e4 &&
             (detail::unit(85513, j) < 0.02 || (j >= 211 && j <= 215) || (j >= 269 && j <= 274))) {
             drop[j] = 0.01;
-            d.t(1, j) *= 0.01;
+            d.y(j) *= 0.01;
         }
     // Whole multiples of 10, drops whole numbers; the columns are then final.
     const auto finish = [&](int first, int last) {
         for (int j = first; j <= last; ++j)
-            if (!d.fixed[j]) {
-                d.t(1, j) = drop[j] < 1.0 ? detail::to_places(d.t(1, j), 0) : detail::to_places(d.t(1, j) / 10.0, 0) * 10.0;
-                d.fixed.set(j);
+            if (!d.is_fixed(j)) {
+                d.y(j) = drop[j] < 1.0 ? detail::to_places(d.y(j), 0) : detail::to_places(d.y(j) / 10.0, 0) * 10.0;
+                d.fix(j);
             }
     };
     finish(96, 194);
@@ -75,7 +73,7 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
     finish(796, 899);
     const auto hundreds = [&] {
         for (int j = 95; j <= 795; j += 100)
-            d.quote(j, detail::to_places(0.5 * (d.t(1, j - 1) + d.t(1, j + 1)) / 10.0, 0) * 10.0);
+            d.quote(j, detail::to_places(0.5 * (d.y(j - 1) + d.y(j + 1)) / 10.0, 0) * 10.0);
     };
     for (int pass = 0; pass < 2; ++pass) {
         hundreds();
@@ -86,20 +84,20 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
 
     // From 921 A: the straight rise, its drops at odd wavelengths, then the course.
     for (int j = 922; j <= 1168; ++j)
-        if (!d.fixed[j]) {
+        if (!d.is_fixed(j)) {
             drop[j] = j >= 983 && j <= 1023 && j % 2 == 1 ? 0.1 : 1.0;
-            d.t(1, j) = (45820.0 + (j - 921) * (12340.0 / 248.0)) * drop[j];
+            d.y(j) = (45820.0 + (j - 921) * (12340.0 / 248.0)) * drop[j];
         }
     finish(922, 1168);
     d.course(1170, 3039,
              {{1170.0, 9.9e-7}, {1400.0, 5e-7}, {1700.0, 2.6e-7}, {2000.0, 4e-7}, {2400.0, 5e-6}, {2700.0, 4e-5},
-              at(3000), at(3040)},
+              d.node(3000), d.node(3040)},
              0.3, 85514);
     for (int j = 1170; j <= 2700; ++j)
-        if (!d.fixed[j] && detail::unit(85515, j) < 0.05)
-            d.t(1, j) *= 2.0 + 8.0 * detail::unit(85516, j);
-    d.quote({{2797, detail::to_places(0.085 * d.t(1, 2796), 0) * 10.0},
-             {2804, detail::to_places(0.075 * d.t(1, 2796), 0) * 10.0}});
+        if (!d.is_fixed(j) && detail::unit(85515, j) < 0.05)
+            d.y(j) *= 2.0 + 8.0 * detail::unit(85516, j);
+    d.quote({{2797, detail::to_places(0.085 * d.y(2796), 0) * 10.0},
+             {2804, detail::to_places(0.075 * d.y(2796), 0) * 10.0}});
     d.scale_to(1210, 1222, 1210.0, 1222.0, 2.290e-3);
     d.round_to(1210, 1222, 10.0);
     d.scale_to(1170, 2000, 912.0, 2000.0, 3.444e-3);  // 3.44e-3 also without the first 921-929 A run

@@ -14,8 +14,7 @@ namespace korvane::spectrum::sun_prandell {
 inline FixedTable<2401> E_q_lambda_vs_lambda()
 {
     using detail::hc_erg_A;
-    using Draft = detail::Draft<2401>;
-    Draft d;
+    detail::Draft<2401> d;
     d.grid(0, {0.999});
     d.grid(1, 2400, 1, 1);
     d.quote({{0, 100.0}, {1, 100.0}, {2, 100.0}, {3, 100.0}, {4, 443.93759}, {10, 87689.81905},
@@ -25,21 +24,19 @@ inline FixedTable<2401> E_q_lambda_vs_lambda()
              {2000, 66986800000.0}, {2324, 956597000000.0}, {2400, 405840000000.0}});
     const auto round = [&](int first, int last) {
         for (int j = first; j <= last; ++j)
-            if (!d.fixed[j]) {
-                const double v = d.t(1, j);
+            if (!d.is_fixed(j)) {
+                const double v = d.y(j);
                 d.quote(j, v >= 1e6 ? detail::to_digits(v, 6) : detail::to_places(v, 5));
             }
     };
-    const auto e = [&](int j) { return d.t(1, j) * hc_erg_A / d.t(0, j); };
-    const auto at = [&](int j) { return detail::Node{d.t(0, j), e(j)}; };
 
-    d.course(5, 29, {at(4), at(10), {29.0, 5e-4}}, 0.1, 2013);
+    d.course(5, 29, {d.node(4), d.node(10), {29.0, 5e-4}}, 0.1, 2013);
     d.course(30, 57, {{30.0, 1e-3}, {57.0, 8e-4}}, 0.2, 2014);
     round(5, 57);
     d.quote(2093, 2.5e11);
 
     d.course(59, 2399,
-             {{59.0, 1.2e-3}, at(100), {170.0, 3e-3}, {250.0, 2e-3}, {400.0, 1.5e-3}, {600.0, 1e-3}, {800.0, 2e-3},
+             {{59.0, 1.2e-3}, d.node(100), {170.0, 3e-3}, {250.0, 2e-3}, {400.0, 1.5e-3}, {600.0, 1e-3}, {800.0, 2e-3},
               {911.0, 4e-3}, {950.0, 3e-3}, {1000.0, 2e-3}, {1090.0, 1.5e-3}, {1200.0, 4e-3}, {1300.0, 6e-3},
               {1400.0, 8e-3}, {1549.0, 1.5e-2}, {1700.0, 0.1}, {1800.0, 0.3}, {1999.0, 0.6}, {2092.0, 1.9},
               {2150.0, 4.0}, {2250.0, 5.5}, {2400.0, 5.0}},
@@ -47,17 +44,12 @@ inline FixedTable<2401> E_q_lambda_vs_lambda()
 
     // 4-912 A: energy and photon totals, by one factor below and one above He II 304 A.
     {
-        const auto totals = [](const Draft& x) {
-            return std::pair{detail::band_total(x.t, 4.0, 912.0), detail::band_total(x.t, 4.0, 912.0, 0, 2400, true)};
-        };
-        Draft no1 = d, no2 = d;
-        no1.scale(59, 302, 0.0);
-        no2.scale(305, 911, 0.0);
-        const auto [E, P] = totals(d);
-        const auto [E_no1, P_no1] = totals(no1);
-        const auto [E_no2, P_no2] = totals(no2);
-        const double E1 = E - E_no1, E2 = E - E_no2, P1 = P - P_no1, P2 = P - P_no2;
-        const double dE = 2.160 - (E - E1 - E2), dP = 4.240e10 - (P - P1 - P2);
+        const auto E = [&](int first, int last) { return d.band_total_scaled(first, last, 0.0, 4.0, 912.0); };
+        const auto P = [&](int first, int last) { return d.band_total_scaled(first, last, 0.0, 4.0, 912.0, 0, -1, true); };
+        const double E_all = d.band_total(4.0, 912.0), P_all = d.band_total(4.0, 912.0, 0, -1, true);
+        const double E1 = E_all - E(59, 302), E2 = E_all - E(305, 911);
+        const double P1 = P_all - P(59, 302), P2 = P_all - P(305, 911);
+        const double dE = 2.160 - (E_all - E1 - E2), dP = 4.240e10 - (P_all - P1 - P2);
         const double det = E1 * P2 - E2 * P1;
         d.scale(59, 302, (dE * P2 - E2 * dP) / det);
         d.scale(305, 911, (E1 * dP - dE * P1) / det);
