@@ -11,7 +11,6 @@ namespace korvane::spectrum::gj_436_hemmick {
 
 inline FixedTable<908> E_q_lambda_vs_lambda()
 {
-    using detail::hc_erg_A;
     detail::Draft<908> d;
     d.grid(0, 94, 549944, 100000, 5);
     d.grid(95, 122, 1004994, 10000, 4);

@@ -17,7 +17,6 @@ namespace korvane::spectrum::hd_85512_muscles {
 
 inline FixedTable<3041> E_q_lambda_vs_lambda()
 {
-    using detail::hc_erg_A;
     detail::Draft<3041> d;
     d.grid(0, 899, 5, 1);
     d.grid(900, 911, 904, 1);
@@ -64,7 +63,8 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
     const auto finish = [&](int first, int last) {
         for (int j = first; j <= last; ++j)
             if (!d.is_fixed(j)) {
-                d.y(j) = drop[j] < 1.0 ? detail::to_places(d.y(j), 0) : detail::to_places(d.y(j) / 10.0, 0) * 10.0;
+                d.y(j) = drop[j] < 1.0 ? detail::to_places(d.y(j), 0)
+                                       : detail::to_places(d.y(j) / 10.0, 0) * 10.0;
                 d.fix(j);
             }
     };
@@ -90,8 +90,8 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
         }
     finish(922, 1168);
     d.course(1170, 3039,
-             {{1170.0, 9.9e-7}, {1400.0, 5e-7}, {1700.0, 2.6e-7}, {2000.0, 4e-7}, {2400.0, 5e-6}, {2700.0, 4e-5},
-              d.node(3000), d.node(3040)},
+             {{1170.0, 9.9e-7}, {1400.0, 5e-7}, {1700.0, 2.6e-7}, {2000.0, 4e-7}, {2400.0, 5e-6},
+              {2700.0, 4e-5}, d.node(3000), d.node(3040)},
              0.3, 85514);
     for (int j = 1170; j <= 2700; ++j)
         if (!d.is_fixed(j) && detail::unit(85515, j) < 0.05)

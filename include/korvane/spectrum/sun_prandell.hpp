@@ -13,7 +13,6 @@ namespace korvane::spectrum::sun_prandell {
 
 inline FixedTable<2401> E_q_lambda_vs_lambda()
 {
-    using detail::hc_erg_A;
     detail::Draft<2401> d;
     d.grid(0, {0.999});
     d.grid(1, 2400, 1, 1);
@@ -36,16 +35,19 @@ inline FixedTable<2401> E_q_lambda_vs_lambda()
     d.quote(2093, 2.5e11);
 
     d.course(59, 2399,
-             {{59.0, 1.2e-3}, d.node(100), {170.0, 3e-3}, {250.0, 2e-3}, {400.0, 1.5e-3}, {600.0, 1e-3}, {800.0, 2e-3},
-              {911.0, 4e-3}, {950.0, 3e-3}, {1000.0, 2e-3}, {1090.0, 1.5e-3}, {1200.0, 4e-3}, {1300.0, 6e-3},
-              {1400.0, 8e-3}, {1549.0, 1.5e-2}, {1700.0, 0.1}, {1800.0, 0.3}, {1999.0, 0.6}, {2092.0, 1.9},
-              {2150.0, 4.0}, {2250.0, 5.5}, {2400.0, 5.0}},
+             {{59.0, 1.2e-3}, d.node(100), {170.0, 3e-3}, {250.0, 2e-3}, {400.0, 1.5e-3}, {600.0, 1e-3},
+              {800.0, 2e-3}, {911.0, 4e-3}, {950.0, 3e-3}, {1000.0, 2e-3}, {1090.0, 1.5e-3}, {1200.0, 4e-3},
+              {1300.0, 6e-3}, {1400.0, 8e-3}, {1549.0, 1.5e-2}, {1700.0, 0.1}, {1800.0, 0.3}, {1999.0, 0.6},
+              {2092.0, 1.9}, {2150.0, 4.0}, {2250.0, 5.5}, {2400.0, 5.0}},
              0.3, 2015);
 
     // 4-912 A: energy and photon totals, by one factor below and one above He II 304 A.
     {
+        // The totals with the free columns first..last left out.
         const auto E = [&](int first, int last) { return d.band_total_scaled(first, last, 0.0, 4.0, 912.0); };
-        const auto P = [&](int first, int last) { return d.band_total_scaled(first, last, 0.0, 4.0, 912.0, 0, -1, true); };
+        const auto P = [&](int first, int last) {
+            return d.band_total_scaled(first, last, 0.0, 4.0, 912.0, 0, -1, true);
+        };
         const double E_all = d.band_total(4.0, 912.0), P_all = d.band_total(4.0, 912.0, 0, -1, true);
         const double E1 = E_all - E(59, 302), E2 = E_all - E(305, 911);
         const double P1 = P_all - P(59, 302), P2 = P_all - P(305, 911);

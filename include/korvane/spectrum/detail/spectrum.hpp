@@ -72,7 +72,8 @@ inline double band_total(const double* t, int first, int last, double a, double 
 }
 
 template <int N>
-double band_total(const FixedTable<N>& t, double a, double b, int first = 0, int last = N - 1, bool photons = false)
+double band_total(const FixedTable<N>& t, double a, double b, int first = 0, int last = N - 1,
+                  bool photons = false)
 {
     return band_total(t.data(), first, last, a, b, photons);
 }
@@ -228,7 +229,8 @@ public:
         for (int j = first; j <= last; ++j) {
             if (is_fixed(j))
                 continue;
-            const double lambda = x(j), v = level * (1.0 + spread * (2.0 * unit(seed, j) - 1.0)) * lambda / hc_erg_A;
+            const double lambda = x(j);
+            const double v = level * (1.0 + spread * (2.0 * unit(seed, j) - 1.0)) * lambda / hc_erg_A;
             double r = to_digits(v, digits);
             if (std::abs(r * hc_erg_A / lambda / level - 1.0) > tolerance)
                 r = to_digits(v, digits + 1);
