@@ -47,7 +47,7 @@ inline FixedTable<625> E_q_lambda_vs_lambda()
         const double dx = d.x(end) - 1216.0, two_sigma2 = dx * dx / std::log(peak / d.y(end));
         for (int j = 253 + step; j != end; j += step) {
             const double x = d.x(j) - 1216.0;
-            d.quote(j, detail::to_digits(peak * std::exp(-x * x / two_sigma2), 6));
+            d.settle(j, detail::to_digits(peak * std::exp(-x * x / two_sigma2), 6));
         }
     }
 

@@ -73,7 +73,7 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
     finish(796, 899);
     const auto hundreds = [&] {
         for (int j = 95; j <= 795; j += 100)
-            d.quote(j, detail::to_places(0.5 * (d.y(j - 1) + d.y(j + 1)) / 10.0, 0) * 10.0);
+            d.settle(j, detail::to_places(0.5 * (d.y(j - 1) + d.y(j + 1)) / 10.0, 0) * 10.0);
     };
     for (int pass = 0; pass < 2; ++pass) {
         hundreds();
@@ -96,8 +96,8 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
     for (int j = 1170; j <= 2700; ++j)
         if (!d.is_fixed(j) && detail::unit(85515, j) < 0.05)
             d.y(j) *= 2.0 + 8.0 * detail::unit(85516, j);
-    d.quote({{2797, detail::to_places(0.085 * d.y(2796), 0) * 10.0},
-             {2804, detail::to_places(0.075 * d.y(2796), 0) * 10.0}});
+    d.settle(2797, detail::to_places(0.085 * d.y(2796), 0) * 10.0);
+    d.settle(2804, detail::to_places(0.075 * d.y(2796), 0) * 10.0);
     d.scale_to(1210, 1222, 1210.0, 1222.0, 2.290e-3);
     d.round_to(1210, 1222, 10.0);
     d.scale_to(1170, 2000, 912.0, 2000.0, 3.444e-3);  // 3.44e-3 also without the first 921-929 A run

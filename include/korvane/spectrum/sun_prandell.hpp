@@ -25,14 +25,14 @@ inline FixedTable<2401> E_q_lambda_vs_lambda()
         for (int j = first; j <= last; ++j)
             if (!d.is_fixed(j)) {
                 const double v = d.y(j);
-                d.quote(j, v >= 1e6 ? detail::to_digits(v, 6) : detail::to_places(v, 5));
+                d.settle(j, v >= 1e6 ? detail::to_digits(v, 6) : detail::to_places(v, 5));
             }
     };
 
     d.course(5, 29, {d.node(4), d.node(10), {29.0, 5e-4}}, 0.1, 2013);
     d.course(30, 57, {{30.0, 1e-3}, {57.0, 8e-4}}, 0.2, 2014);
     round(5, 57);
-    d.quote(2093, 2.5e11);
+    d.settle(2093, 2.5e11);  // the first column above Lyman alpha
 
     d.course(59, 2399,
              {{59.0, 1.2e-3}, d.node(100), {170.0, 3e-3}, {250.0, 2e-3}, {400.0, 1.5e-3}, {600.0, 1e-3},

@@ -160,12 +160,15 @@ public:
             t_[2 * first++] = v;
     }
 
-    // Quoted values of row 1.
-    void quote(int j, double v)
+    // A final value of row 1: one that scaling and rounding leave alone.
+    void settle(int j, double v)
     {
         y(j) = v;
         fix(j);
     }
+
+    // Quoted values of row 1.
+    void quote(int j, double v) { settle(j, v); }
 
     void quote(std::initializer_list<std::pair<int, double>> columns)
     {
