@@ -331,6 +331,14 @@ def test_hd_85512_shape():
     drops = odd & (np.arange(921, 1170) >= 983) & (np.arange(921, 1170) <= 1023)
     steps = np.diff(rise)[~(drops[1:] | drops[:-1])]
     assert set(steps) <= {40.0, 50.0}
+    # drops to about a tenth at odd wavelengths of 983-1023 A (a hundredth at 985, a thousandth at 1005 A)
+    for j in range(983, 1024, 2):
+        ratio = y[j] / (0.5 * (y[j - 1] + y[j + 1]))
+        assert {985: 0.01, 1005: 0.001}.get(j, 0.1) == pytest.approx(ratio, rel=0.05)
+    # the runs 216-220 and 274-279 A at about a hundredth of their line (columns 211-215 and 269-274)
+    for first, last in [(211, 215), (269, 274)]:
+        line = np.interp(np.arange(first, last + 1), [first - 1, last + 1], y[[first - 1, last + 1]])
+        np.testing.assert_allclose(y[first : last + 1] / line, 0.01, rtol=0.05)
 
 
 def test_sun_shape():
@@ -359,6 +367,7 @@ def test_energy_form_bit_for_bit(name):
     assert F.shape == E.shape and F.dtype == np.float64
     assert np.array_equal(F[0], E[0] * 0.1)
     assert np.array_equal(F[1], (ALPHA / F[0]) * E[1])
+    np.testing.assert_allclose(F[0] * F[1] / ALPHA, E[1], rtol=1e-15)  # back to photons, a few ulps
     # row 1 is 0.01 x the energy irradiance in erg s-1 cm-2 A-1, to rounding
     np.testing.assert_allclose(F[1], 0.01 * energy(E), rtol=1e-8)
 
