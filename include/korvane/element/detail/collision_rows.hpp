@@ -1,7 +1,8 @@
 #pragma once
-// Pieces for collision-strength tables whose pairs follow rules and whose rows are partly modelled: a
-// row placed from values made at run time, the position of a grid temperature on a logarithmic scale,
-// a hash that makes modelled rows vary reproducibly, and a row written from a course in log-log.
+// Pieces for collision-strength tables whose pairs follow rules and whose rows are partly modelled:
+// sets of levels and the pairs between them, a row placed from values made at run time, the position
+// of a grid temperature on a logarithmic scale, a hash that makes modelled rows vary reproducibly, and
+// a course in log10 written out with a data set's number of significant digits.
 
 #include <array>
 #include <cmath>
