@@ -108,7 +108,7 @@ std::array<double, M> decimal_row(const std::array<double, M>& log10_f, int digi
 {
     std::array<double, M> values{};
     for (std::size_t q = 0; q < values.size(); ++q)
-        values[q] = korvane::detail::round_to_significant(std::pow(10.0, log10_f[q]), digits);
+        values[q] = korvane::detail::round_significant(std::pow(10.0, log10_f[q]), digits);
     return values;
 }
 
