@@ -1,6 +1,5 @@
 #include "binders.hpp"
 #include "ion.hpp"
-#include "tables.hpp"
 
 #include <korvane/element/fe_i/cooling_efficiency.hpp>
 #include <korvane/element/fe_i/effective_collision_strengths.hpp>

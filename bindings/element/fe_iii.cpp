@@ -1,6 +1,5 @@
 #include "binders.hpp"
 #include "ion.hpp"
-#include "tables.hpp"
 
 #include <korvane/element/fe_iii/cooling_efficiency.hpp>
 #include <korvane/element/fe_iii/effective_collision_strengths.hpp>

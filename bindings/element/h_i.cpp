@@ -1,6 +1,5 @@
 #include "binders.hpp"
 #include "ion.hpp"
-#include "tables.hpp"
 
 #include <korvane/element/h_i/cooling_efficiency.hpp>
 #include <korvane/element/h_i/effective_collision_strengths.hpp>

@@ -1,6 +1,5 @@
 #include "binders.hpp"
 #include "ion.hpp"
-#include "tables.hpp"
 
 #include <korvane/element/mg_iii/cooling_efficiency.hpp>
 #include <korvane/element/mg_iii/effective_collision_strengths.hpp>

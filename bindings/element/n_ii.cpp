@@ -1,6 +1,5 @@
 #include "binders.hpp"
 #include "ion.hpp"
-#include "tables.hpp"
 
 #include <korvane/element/n_ii/cooling_efficiency.hpp>
 #include <korvane/element/n_ii/effective_collision_strengths.hpp>
