@@ -169,6 +169,18 @@ def test_collisional_excitation_strength(T, U):
     assert ce.R_ij(T, 1e10, 3.0, 2.5, TABLE) == pytest.approx(base * U, rel=1e-14)
 
 
+@pytest.mark.parametrize("T, U", [
+    (1e3, 2.0),       # tabulated, next strength 0: the zero enters with weight 0, no NaN
+    (3e3, 0.0),       # strictly inside an interval with a zero end
+    (1e4, 0.0),
+    (2e6, 3.0),
+])
+def test_collisional_excitation_zero_strengths(T, U):
+    table = np.array([[1e3, 1e4, 1e5], [2.0, 0.0, 3.0]])
+    base = ce.R_ij(T, 1e10, 3.0, 2.5, np.empty((2, 0)))
+    assert ce.R_ij(T, 1e10, 3.0, 2.5, table) == pytest.approx(base * U, rel=1e-14, abs=0.0)
+
+
 def test_collisional_excitation_matrix_and_ladder():
     g_K, E_K, _ = levels(7)
     f_vs_T_KK = strengths(7)
