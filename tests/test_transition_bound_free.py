@@ -69,6 +69,33 @@ def test_photoionization_grid_ends_stay_inside_the_spectrum():
     assert twice == pytest.approx(2 * once, rel=1e-15)
 
 
+def photoionization_steps(sigma, F, tau):
+    """The rate step by step on the library's own integration and look-up, in the rate's order of operations."""
+    f_X = korvane.math.interp1d_log10xy.f_X
+    nu_L = c / F[0]
+    nu_0, nu_infty = max(sigma[0].min(), nu_L.min()), min(sigma[0].max(), nu_L.max())
+    N = sigma.shape[1]
+    nu = np.linspace(nu_0, nu_infty, N)
+    lam = np.clip(c / nu, F[0].min(), F[0].max())
+    F_nu = (c / (nu * nu)) * f_X(F[0], F[1], lam)
+    C = ((a * f_X(sigma[0], sigma[1], nu)) * F_nu) / nu
+    return korvane.math.trapezoid.F_dx(C, (nu_infty - nu_0) / (N - 1)) * math.exp(-tau)
+
+
+@pytest.mark.parametrize("wavelengths", ["ascending", "with repeats and step-backs"])
+def test_photoionization_is_bit_for_bit_its_steps(wavelengths):
+    rng = np.random.default_rng(7)
+    lam = np.geomspace(5.0, 500.0, 900)
+    if wavelengths != "ascending":
+        lam[100:110] = lam[100]
+        lam[400], lam[401] = lam[401], lam[400]
+    F = np.vstack([lam, 10 ** rng.uniform(-4, -1, lam.size)])
+    nu = np.sort(rng.uniform(1e15, 9e16, 700))
+    sigma = np.vstack([nu, 10 ** rng.uniform(-19, -17, nu.size)])
+    sigma[1, 50:60] = 0.0  # zero cross sections
+    assert pi.R_ik(sigma, F, 0.4) == photoionization_steps(sigma, F, 0.4)
+
+
 def test_photoionization_descending_table_is_the_ascending_one():
     rng = np.random.default_rng(4)
     nu = np.sort(rng.uniform(1e15, 8e15, 300))

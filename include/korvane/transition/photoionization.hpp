@@ -23,10 +23,11 @@ constexpr double a = 1.5091901796421518e+29;   // 1e-4 / h in J-1 s-1: a F_nu / 
 struct Spectrum {
     LogTable log;
     bool empty;
+    Eigen::Index log_lambda_points;
     double lambda_min = 0.0, lambda_max = 0.0, nu_min = 0.0, nu_max = 0.0;
 
     explicit Spectrum(const BivariateTable& F_lambda_vs_lambda)
-        : log(F_lambda_vs_lambda), empty(F_lambda_vs_lambda.cols() == 0)
+        : log(F_lambda_vs_lambda), empty(F_lambda_vs_lambda.cols() == 0), log_lambda_points(F_lambda_vs_lambda.cols())
     {
         if (empty)
             return;
@@ -77,12 +78,14 @@ inline double unattenuated(const BivariateTable& sigma_vs_nu_as_given, const Spe
     const double d_nu = (nu_infty - nu_0) / double(N - 1);
     const LogTable sigma_log(sigma_vs_nu);
     Vector C(N);
+    // The grid is sorted, so both look-ups walk along their tables.
+    Eigen::Index sigma_hint = 0, F_hint = F.log_lambda_points;
     for (Eigen::Index k = 0; k < N; ++k) {
         // c / (c / lambda) may round just outside the spectrum at the grid's ends; clamped, the look-up
         // reads the spectrum's end value there instead of the 1.0 of a point outside it.
         const double lambda = std::clamp(c / nu(k), F.lambda_min, F.lambda_max);
-        const double F_nu = (c / (nu(k) * nu(k))) * F.log(lambda);  // W m-2 Hz-1
-        C(k) = ((a * sigma_log(nu(k))) * F_nu) / nu(k);
+        const double F_nu = (c / (nu(k) * nu(k))) * F.log.at_log10(math::detail::log10(lambda), F_hint);  // W m-2 Hz-1
+        C(k) = ((a * sigma_log.at_log10(math::detail::log10(nu(k)), sigma_hint)) * F_nu) / nu(k);
     }
     return math::trapezoid::F_dx(C, d_nu);
 }
