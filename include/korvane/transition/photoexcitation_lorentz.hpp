@@ -49,7 +49,7 @@ inline std::vector<Matrix> unattenuated_ZKK(const char* function, const std::vec
 
 inline Matrix attenuate_KK(const Matrix& R_KK, double attenuation)
 {
-    return R_KK.unaryExpr([attenuation](double r) { return attenuate(r, attenuation); });
+    return attenuate_each(R_KK, attenuation);
 }
 
 inline std::vector<Matrix> attenuate_ZKK(const std::vector<Matrix>& R_ZKK, double tau)

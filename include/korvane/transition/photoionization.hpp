@@ -110,9 +110,7 @@ inline std::vector<Vector> unattenuated_ZK(const std::vector<std::vector<Bivaria
 inline std::vector<Vector> attenuate_ZK(const std::vector<Vector>& R_ZK, double tau)
 {
     const double attenuation = std::exp(-tau);
-    return korvane::detail::tabulate(R_ZK.size(), [&](std::size_t z) -> Vector {
-        return R_ZK[z].unaryExpr([attenuation](double r) { return attenuate(r, attenuation); });
-    });
+    return korvane::detail::tabulate(R_ZK.size(), [&](std::size_t z) { return attenuate_each(R_ZK[z], attenuation); });
 }
 
 }  // namespace korvane::transition::detail::photoionization

@@ -76,4 +76,11 @@ inline void require_matrix(const char* function, const char* argument, const Mat
 // (a pair without a line, an entry that is no pair) stays 0 at every depth.
 inline double attenuate(double base, double attenuation) { return base == 0.0 ? 0.0 : base * attenuation; }
 
+// attenuate, entry by entry, of a rate vector or matrix.
+template <class Rates>
+Rates attenuate_each(const Rates& base, double attenuation)
+{
+    return (base.array() == 0.0).select(0.0, base.array() * attenuation).matrix();
+}
+
 }  // namespace korvane::transition::detail
