@@ -182,6 +182,7 @@ TABLE = np.array([[1.0, 10.0], [1e-16, 1e-16]])
     (lambda: t.collisional_ionization.R_K([TABLE, TABLE], TABLE, np.ones(1), 1.0), "v_K"),
     (lambda: t.collisional_ionization.R_ZK([[TABLE], [TABLE], []], TABLE, [np.ones(1)], 1.0), "v_ZK"),
     (lambda: t.radiative_recombination.R_ZK([], 1e4, np.ones(2), [G3, G3], [E3, E3]), "R_ZK"),
+    (lambda: t.radiative_recombination.R_ZK([G3], 1e4, np.ones(2), [G3], [E3]), "R_ZK: g_ZK"),
     (lambda: t.three_body_recombination.R_XZK([], np.ones(1), np.ones(2), [G3, G3], [E3, E3]), "R_XZK"),
 ])
 def test_size_mismatch_raises_value_error(call, names):

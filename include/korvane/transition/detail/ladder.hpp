@@ -44,7 +44,11 @@ auto each(const char* function, const char* entry, std::size_t n, F&& f)
         try {
             return f(k);
         } catch (const std::invalid_argument& error) {
-            korvane::detail::fail(function, std::string(entry) + " " + std::to_string(k) + ": " + error.what());
+            std::string what = error.what();
+            const std::string same = std::string(function) + ": ";  // said once is enough
+            if (what.rfind(same, 0) == 0)
+                what.erase(0, same.size());
+            korvane::detail::fail(function, std::string(entry) + " " + std::to_string(k) + ": " + what);
         }
     });
 }
