@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -23,11 +24,10 @@ constexpr double a = 1.5091901796421518e+29;   // 1e-4 / h in J-1 s-1: a F_nu / 
 struct Spectrum {
     LogTable log;
     bool empty;
-    Eigen::Index log_lambda_points;
     double lambda_min = 0.0, lambda_max = 0.0, nu_min = 0.0, nu_max = 0.0;
 
     explicit Spectrum(const BivariateTable& F_lambda_vs_lambda)
-        : log(F_lambda_vs_lambda), empty(F_lambda_vs_lambda.cols() == 0), log_lambda_points(F_lambda_vs_lambda.cols())
+        : log(F_lambda_vs_lambda), empty(F_lambda_vs_lambda.cols() == 0)
     {
         if (empty)
             return;
@@ -51,8 +51,7 @@ inline BivariateTable ascending(const BivariateTable& sigma_vs_nu)
         sorted = !before(nu(k), nu(k - 1));
     if (sorted)
         return sigma_vs_nu;
-    std::vector<Eigen::Index> order{};
-    order.resize(std::size_t(n));
+    std::vector<Eigen::Index> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), Eigen::Index(0));
     std::stable_sort(order.begin(), order.end(), [&](Eigen::Index p, Eigen::Index q) { return before(nu(p), nu(q)); });
     BivariateTable sorted_table(2, n);
@@ -78,8 +77,9 @@ inline double unattenuated(const BivariateTable& sigma_vs_nu_as_given, const Spe
     const double d_nu = (nu_infty - nu_0) / double(N - 1);
     const LogTable sigma_log(sigma_vs_nu);
     Vector C(N);
-    // The grid is sorted, so both look-ups walk along their tables.
-    Eigen::Index sigma_hint = 0, F_hint = F.log_lambda_points;
+    // The grid is sorted, so both look-ups walk along their tables: the cross sections upwards from
+    // the first frequency, the spectrum downwards from the longest wavelength.
+    Eigen::Index sigma_hint = 0, F_hint = std::numeric_limits<Eigen::Index>::max();
     for (Eigen::Index k = 0; k < N; ++k) {
         // c / (c / lambda) may round just outside the spectrum at the grid's ends; clamped, the look-up
         // reads the spectrum's end value there instead of the 1.0 of a point outside it.
@@ -127,7 +127,7 @@ inline Vector R_K(const std::vector<BivariateTable>& sigma_vs_nu_K, const Bivari
                   const Scalar& tau)
 {
     using namespace detail::photoionization;
-    return attenuate_ZK({unattenuated_K(sigma_vs_nu_K, Spectrum(F_lambda_vs_lambda))}, tau)[0];
+    return detail::attenuate_each(unattenuated_K(sigma_vs_nu_K, Spectrum(F_lambda_vs_lambda)), std::exp(-tau));
 }
 
 inline std::vector<Vector> R_ZK(const std::vector<std::vector<BivariateTable>>& sigma_vs_nu_ZK,
