@@ -121,6 +121,15 @@ def test_photoexcitation_edges(E_ij, A_ji, expected):
     assert R == pytest.approx(expected, rel=1e-15, abs=0.0)
 
 
+@pytest.mark.parametrize("end", [0, -1])
+def test_photoexcitation_at_the_ends_of_the_spectrum(end):
+    lam = 1239.84197596064 / 2.0  # the line's wavelength exactly
+    F = spectrum(lo=lam, hi=2000.0) if end == 0 else spectrum(lo=50.0, hi=lam)
+    assert F[0, end] == lam
+    R = pe.R_ij(1.0, 3.0, 2.0, 1e6, F, 0.0)
+    assert R == pytest.approx(6.681326651529935e-22 * 1e6 * 3.0 * lam**5 * F[1, end], rel=1e-14)
+
+
 def test_photoexcitation_matrix_and_ladder():
     g_K, E_K, f_KK = levels(8)
     A_KK = se.R_KK(f_KK, g_K, E_K)
@@ -190,7 +199,7 @@ def test_collisional_excitation_matrix_and_ladder():
         for j in range(i + 1, 7):
             assert R[i, j] == ce.R_ij(2e4, 1e9, g_K[i], E_K[j] - E_K[i], f_vs_T_KK[i][j])
     g2 = g_K.copy()
-    g2[3:] *= 5.0  # the upper level's weight plays no part (level 3 is never a lower level of pairs < 3)
+    g2[3:] *= 5.0  # rows 0-2 keep their lower levels' weights; only upper levels' weights change
     assert np.array_equal(ce.R_KK(2e4, 1e9, g2, E_K, f_vs_T_KK)[:3], R[:3])
 
     T_X, N_e_X = np.array([3e3, 2e4, 2e5]), np.array([1e8, 1e9, 1e12])
