@@ -1,0 +1,96 @@
+#pragma once
+// Collisional ionization by electron impact: the rate out of every level of an ion into the next
+// ionization stage, the electron density times the integral of cross section times velocity times
+// the velocity distribution, from the level's threshold velocity to the top of the tables.
+
+#include <algorithm>
+#include <vector>
+
+#include "korvane/math/interp1d_log10xy.hpp"
+#include "korvane/math/trapezoid.hpp"
+#include "korvane/transition/detail/ladder.hpp"
+#include "korvane/types.hpp"
+
+namespace korvane::transition::detail::collisional_ionization {
+
+// The velocity integral of one level, in cm2 km s-1; 0 for a table without columns and where the
+// threshold lies above the top of the tables.
+inline double integral(const BivariateTable& sigma_vs_v, const BivariateTable& f_vs_v, double v_ij)
+{
+    if (sigma_vs_v.cols() == 0 || f_vs_v.cols() == 0)
+        return 0.0;
+    const Eigen::Index N = std::max(sigma_vs_v.cols(), f_vs_v.cols());
+    const double v_infty = std::min(sigma_vs_v.row(0).maxCoeff(), f_vs_v.row(0).maxCoeff());
+    if (v_ij > v_infty)
+        return 0.0;
+    const Vector v_E = Vector::LinSpaced(N, v_ij, v_infty);  // both ends exact
+    const Vector sigma_E = math::interp1d_log10xy::f_X(sigma_vs_v.row(0).transpose(), sigma_vs_v.row(1).transpose(), v_E);
+    const Vector f_E = math::interp1d_log10xy::f_X(f_vs_v.row(0).transpose(), f_vs_v.row(1).transpose(), v_E);
+    const Vector y = (sigma_E.array() * v_E.array()) * f_E.array();
+    return math::trapezoid::F(y, v_E);
+}
+
+inline Vector integrals_K(const char* function, const std::vector<BivariateTable>& sigma_vs_v_K,
+                          const BivariateTable& f_vs_v, const Vector& v_K)
+{
+    const std::size_t K = sigma_vs_v_K.size();
+    require_vector(function, "v_K", v_K, "sigma_vs_v_K", Eigen::Index(K));
+    Vector I = Vector::Zero(Eigen::Index(K));
+    for (std::size_t k = 0; k < K; ++k)
+        I(Eigen::Index(k)) = integral(sigma_vs_v_K[k], f_vs_v, v_K(Eigen::Index(k)));
+    return I;
+}
+
+// One vector per ion; the highest stage gets an empty one, and v_ZK needs no entry for it.
+inline std::vector<Vector> integrals_ZK(const char* function, const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
+                                        const BivariateTable& f_vs_v, const std::vector<Vector>& v_ZK)
+{
+    const std::size_t Z = sigma_vs_v_ZK.size();
+    require_list(function, "v_ZK", v_ZK.size(), "sigma_vs_v_ZK", Z > 0 ? Z - 1 : 0);
+    return each(function, "ion", Z, [&](std::size_t z) {
+        return z + 1 < Z ? integrals_K(function, sigma_vs_v_ZK[z], f_vs_v, v_ZK[z]) : Vector();
+    });
+}
+
+// cm2 km s-1 turned into cm3 s-1 (100000 cm per km) and multiplied by the electron density.
+inline std::vector<Vector> rates_ZK(const std::vector<Vector>& I_ZK, double N_e)
+{
+    return korvane::detail::tabulate(I_ZK.size(), [&](std::size_t z) -> Vector { return (100000.0 * N_e) * I_ZK[z]; });
+}
+
+}  // namespace korvane::transition::detail::collisional_ionization
+
+namespace korvane::transition::collisional_ionization {
+
+inline Scalar R_ik(const BivariateTable& sigma_vs_v, const BivariateTable& f_vs_v, const Scalar& v_ij,
+                   const Scalar& N_e)
+{
+    return (100000.0 * N_e) * detail::collisional_ionization::integral(sigma_vs_v, f_vs_v, v_ij);
+}
+
+inline Vector R_K(const std::vector<BivariateTable>& sigma_vs_v_K, const BivariateTable& f_vs_v, const Vector& v_K,
+                  const Scalar& N_e)
+{
+    return (100000.0 * N_e) *
+           detail::collisional_ionization::integrals_K("transition.collisional_ionization.R_K", sigma_vs_v_K, f_vs_v, v_K);
+}
+
+inline std::vector<Vector> R_ZK(const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
+                                const BivariateTable& f_vs_v, const std::vector<Vector>& v_ZK, const Scalar& N_e)
+{
+    using namespace detail::collisional_ionization;
+    return rates_ZK(integrals_ZK("transition.collisional_ionization.R_ZK", sigma_vs_v_ZK, f_vs_v, v_ZK), N_e);
+}
+
+// The integrals do not depend on the point: computed once, multiplied by each point's density.
+inline std::vector<std::vector<Vector>> R_XZK(const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
+                                              const BivariateTable& f_vs_v, const std::vector<Vector>& v_ZK,
+                                              const Vector& N_e_X)
+{
+    using namespace detail::collisional_ionization;
+    const std::vector<Vector> I_ZK = integrals_ZK("transition.collisional_ionization.R_XZK", sigma_vs_v_ZK, f_vs_v, v_ZK);
+    return korvane::detail::tabulate(std::size_t(N_e_X.size()),
+                                     [&](std::size_t x) { return rates_ZK(I_ZK, N_e_X(Eigen::Index(x))); });
+}
+
+}  // namespace korvane::transition::collisional_ionization
