@@ -74,11 +74,11 @@ CollisionValues<M> knotted_row(const double (&T)[M], const CollisionKnot (&knots
     CollisionValues<M> values{};
     std::size_t k = 0;
     for (std::size_t q = 0; q < M; ++q) {
-        while (k + 2 < N && knots[k + 1].column <= q)
+        while (k + 2 < N && std::size_t(knots[k + 1].column) <= q)
             ++k;
         const CollisionKnot& a = knots[k];
         const CollisionKnot& b = knots[k + 1];
-        const double s = std::log(T[q] / T[a.column]) / std::log(T[b.column] / T[a.column]);
+        const double s = std::log(T[q] / T[std::size_t(a.column)]) / std::log(T[std::size_t(b.column)] / T[std::size_t(a.column)]);
         const double rise = std::log(b.value / a.value);
         values[q] = a.value * std::exp(rise * (s + bend * s * (1.0 - s)));
     }
