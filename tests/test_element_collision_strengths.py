@@ -42,7 +42,10 @@ def filled(table):
 
 
 def registered_doc(function):
-    return function.__doc__.partition("\n\n")[2]
+    """The docstring as registered: pybind11 puts a signature line ahead and a line feed after it."""
+    doc = function.__doc__.partition("\n\n")[2]
+    assert doc.endswith("\n")
+    return doc[:-1]
 
 
 @pytest.mark.parametrize("ion", K)

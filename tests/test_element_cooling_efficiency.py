@@ -71,8 +71,8 @@ def tables():
     return {ion: module.Lambda_vs_T() for ion, module in IONS.items()}
 
 
-def mantissa_digits(value):
-    return len(f"{value:.15e}".split("e")[0].replace(".", "").rstrip("0"))
+def has_three_digits_at_most(value):
+    return float(f"{value:.2e}") == value
 
 
 def test_temperature_grid(tables):
@@ -87,7 +87,7 @@ def test_temperature_grid(tables):
     # Columns 123-188 are 10^(6.70 + 0.02 k) to three digits.
     for k in range(66):
         assert T[123 + k] == float(f"{10 ** (6.70 + 0.02 * k):.2e}")
-    assert all(mantissa_digits(t) <= 3 for t in T)
+    assert all(has_three_digits_at_most(t) for t in T)
 
 
 @pytest.mark.parametrize("ion", IONS)
@@ -109,7 +109,7 @@ def test_values_at_named_columns(tables, ion, column, value):
 def test_course_digits_and_sign(tables, ion):
     row = tables[ion][1]
     assert np.all(row > 0)
-    assert all(mantissa_digits(v) <= 3 for v in row)
+    assert all(has_three_digits_at_most(v) for v in row)
     top = int(np.flatnonzero(row == row.max())[0])
     allowed = COURSE_EXCEPTIONS.get(ion, range(0))
     for j in range(1, 189):
@@ -173,7 +173,9 @@ def test_results_are_writeable_fresh_copies():
 @pytest.mark.parametrize("ion", IONS)
 def test_docstring(ion):
     doc = IONS[ion].Lambda_vs_T.__doc__.partition("\n\n")[2]
-    summary, axes = doc.split("\n- Axis 0", 1)
+    assert doc.endswith("\n\n")  # pybind11 adds a line feed to the registered text
+    doc = doc[:-1]
+    summary, axes = doc.split("\n\n- Axis 0", 1)
     url = korvane_pirrel_url()
     if ion == "h_ii":
         assert summary == f"H II cooling efficiency by Pirrel+2011\n({url})."

@@ -1,7 +1,8 @@
 #pragma once
 // The sub-binders of an ion's tables of atomic rates data: cooling efficiencies (step 1 of an ion
-// binder) and effective collision strengths (step 2). Each takes the ion's table function and its
-// summary (without the final line feed); the axis lines are the same for every ion.
+// binder), effective collision strengths (step 2) and photoionization cross sections (step 6). Each
+// takes the ion's table function and its summary (without the final line feed); the axis lines are
+// the same for every ion.
 
 #include "ion.hpp"
 
@@ -30,6 +31,19 @@ void effective_collision_strengths(py::module_ m, Table (*f_vs_T_KK)(), const ch
                            "  - Row 0: Temperature in K.\n"
                            "  - Row 1: Effective collision strength in 1.\n"
                            "- Axis 3: Bivariate pair index (column).\n")
+              .c_str());
+}
+
+template <class Table>
+void photoionization_cross_sections(py::module_ m, Table (*sigma_vs_nu_K)(), const char* summary)
+{
+    m.def("sigma_vs_nu_K", sigma_vs_nu_K,
+          docstring::table(summary,
+                           "- Axis 0: Initial term (i-index).\n"
+                           "- Axis 1: Bivariate data (row)\n"
+                           "  - Row 0: Frequency in s-1.\n"
+                           "  - Row 1: Cross section in cm2.\n"
+                           "- Axis 2: Bivariate pair index (column).\n")
               .c_str());
 }
 

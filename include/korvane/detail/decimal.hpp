@@ -1,17 +1,18 @@
 #pragma once
-// Decimal rounding for modelled table values: the double nearest to a value written with a given
-// number of significant digits, as a data set would print it.
+// Rounding of a double to a number of significant decimal digits, through its shortest decimal text,
+// so that the result is the double nearest the rounded decimal (as a literal of that decimal would be).
 
 #include <charconv>
+#include <system_error>
 
 namespace korvane::detail {
 
-inline double round_to_significant(double value, int digits)
+inline double round_significant(double value, int digits)
 {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+    char text[64];
+    const auto printed = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
     double rounded = value;
-    std::from_chars(text, written.ptr, rounded);
+    std::from_chars(text, printed.ptr, rounded);
     return rounded;
 }
 

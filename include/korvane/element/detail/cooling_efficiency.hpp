@@ -73,7 +73,7 @@ CoolingTable cooling_table(const CoolingKnot (&knots)[N])
         const double t = double(j - a.column) / double(b.column - a.column);
         const double log_value = std::log10(a.value) + t * (std::log10(b.value) - std::log10(a.value));
         Lambda_vs_T(0, j) = cooling_temperatures[j];
-        Lambda_vs_T(1, j) = korvane::detail::round_to_significant(std::pow(10.0, log_value), 3);
+        Lambda_vs_T(1, j) = korvane::detail::round_significant(std::pow(10.0, log_value), 3);
     }
     return Lambda_vs_T;
 }

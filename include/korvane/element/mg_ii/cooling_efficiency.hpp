@@ -2,8 +2,9 @@
 // Mg II cooling efficiency against temperature, from the Pirrel+2011 data set. The knot values are the
 // data set's own, quoted; the columns between them are modelled (log-linear in the column index between
 // knots, rounded to three significant digits).
-// The knots at columns 23, 24 and 145 are modelled: the first two place the crossing with Mg I, the
-// third ends the run of 1.02e-18 just before the two columns of 1.01e-18.
+// The knots at columns 23, 24, 124 and 145 are modelled: the first two place the crossing with Mg I,
+// the others keep every value for at most three columns, the last ending the run of 1.02e-18 just
+// before the two columns of 1.01e-18.
 
 #include "korvane/element/detail/cooling_efficiency.hpp"
 
@@ -20,6 +21,7 @@ inline constexpr korvane::element::detail::CoolingKnot knots[] = {
         {91, 1.28e-18},
         {122, 1.12e-18},
         {123, 1.12e-18},
+        {124, 1.11e-18},
         {138, 1.05e-18},
         {145, 1.02e-18},
         {146, 1.01e-18},

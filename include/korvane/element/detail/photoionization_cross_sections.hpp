@@ -1,0 +1,193 @@
+#pragma once
+// The builder of the photoionization tables. A table is described by its width, its stated pairs and
+// the rules of its layout (high-frequency tail, gap markers, doubled points); the builder places the
+// stated values exactly and models the others between them.
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include "korvane/detail/decimal.hpp"
+#include "korvane/types.hpp"
+
+namespace korvane::element::detail {
+
+struct CrossSectionPoint {
+    double nu;     // s-1
+    double sigma;  // cm2
+};
+
+class CrossSectionTable {
+  public:
+    CrossSectionTable(int columns, CrossSectionPoint first, CrossSectionPoint last) : columns_(columns)
+    {
+        point(0, first);
+        point(columns - 1, last);
+    }
+
+    // The leading columns form the high-frequency tail: from one column to the next the frequency
+    // falls by the factor e^-0.02 and the cross section rises as its inverse cube, by e^0.06.
+    CrossSectionTable& tail(int columns)
+    {
+        tail_ = columns;
+        return *this;
+    }
+
+    // A gap marker: two zero cross sections at `column` and `column` + 1; the first repeats the
+    // frequency of the column before, the second that of the column after.
+    CrossSectionTable& gap(int column)
+    {
+        gaps_.push_back({column, 2, 0.0, 0.0});
+        return *this;
+    }
+
+    // Two gap markers back to back: four zeros from `column` on, the inner two at the frequencies b
+    // and c (b below c), the outer two repeating their neighbours.
+    CrossSectionTable& empty_segment(int column, double b, double c)
+    {
+        gaps_.push_back({column, 4, b, c});
+        return *this;
+    }
+
+    // The column just before the first gap marker repeats the column before it.
+    CrossSectionTable& doubled_before_first_gap()
+    {
+        doubled_ = true;
+        return *this;
+    }
+
+    CrossSectionTable& point(int column, CrossSectionPoint p)
+    {
+        anchors_.push_back({column, p.nu, p.sigma});
+        return *this;
+    }
+
+    // Consecutive stated pairs from `column` on.
+    CrossSectionTable& points(int column, std::initializer_list<CrossSectionPoint> ps)
+    {
+        for (const CrossSectionPoint& p : ps)
+            point(column++, p);
+        return *this;
+    }
+
+    // A stated frequency whose cross section is left to the model.
+    CrossSectionTable& frequency(int column, double nu)
+    {
+        anchors_.push_back({column, nu, unknown});
+        return *this;
+    }
+
+    BivariateTable build() const;
+
+  private:
+    static constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+    struct Gap {
+        int column;
+        int width;
+        double b, c;
+    };
+    struct Anchor {
+        int column;
+        double nu, sigma;
+    };
+    enum class Role : unsigned char { data, copy, zero };
+
+    int columns_;
+    int tail_ = 0;
+    bool doubled_ = false;
+    std::vector<Gap> gaps_;
+    std::vector<Anchor> anchors_;
+};
+
+namespace cross_section_model {
+
+// Fills the unknown entries of `values` at the positions `data`, log-linearly in the position index
+// between the known entries on either side.
+inline void fill_log_linear(std::vector<double>& values, const std::vector<int>& data)
+{
+    int known = -1;
+    for (int p = 0; p < int(data.size()); ++p) {
+        if (std::isnan(values[data[p]]))
+            continue;
+        if (known >= 0 && p - known > 1) {
+            const double from = std::log(values[data[known]]);
+            const double to = std::log(values[data[p]]);
+            for (int q = known + 1; q < p; ++q)
+                values[data[q]] = std::exp(from + (to - from) * double(q - known) / double(p - known));
+        }
+        known = p;
+    }
+}
+
+}  // namespace cross_section_model
+
+inline BivariateTable CrossSectionTable::build() const
+{
+    const int N = columns_;
+    std::vector<Role> role(N, Role::data);
+    int first_gap = N;
+    for (const Gap& g : gaps_) {
+        for (int c = g.column; c < g.column + g.width; ++c)
+            role[c] = Role::zero;
+        first_gap = std::min(first_gap, g.column);
+    }
+    if (doubled_)
+        role[first_gap - 1] = Role::copy;
+
+    // Stated values win over the tail's laws; the tail starts from the first column.
+    std::vector<double> nu(N, unknown), sigma(N, unknown);
+    const Anchor& first = anchors_.front();
+    for (int c = 0; c < tail_; ++c) {
+        nu[c] = first.nu * std::exp(-0.02 * c);
+        sigma[c] = first.sigma * std::exp(0.06 * c);
+    }
+    for (const Anchor& a : anchors_) {
+        nu[a.column] = a.nu;
+        if (!std::isnan(a.sigma))
+            sigma[a.column] = a.sigma;
+    }
+    std::vector<int> data;
+    for (int c = 0; c < N; ++c)
+        if (role[c] == Role::data)
+            data.push_back(c);
+    cross_section_model::fill_log_linear(nu, data);
+    cross_section_model::fill_log_linear(sigma, data);
+
+    // The data set's precision: six significant digits of frequency, three of cross section.
+    BivariateTable table(2, N);
+    for (int c : data) {
+        table(0, c) = korvane::detail::round_significant(nu[c], 6);
+        table(1, c) = korvane::detail::round_significant(sigma[c], 3);
+    }
+    for (int c = 0; c < N; ++c)
+        if (role[c] == Role::copy)
+            table.col(c) = table.col(c - 1);
+    for (const Gap& g : gaps_) {
+        const int last = g.column + g.width - 1;
+        table(0, g.column) = table(0, g.column - 1);
+        table(0, last) = table(0, last + 1);
+        if (g.width == 4) {
+            table(0, g.column + 1) = g.b;
+            table(0, g.column + 2) = g.c;
+        }
+        for (int c = g.column; c <= last; ++c)
+            table(1, c) = 0.0;
+    }
+    return table;
+}
+
+// Each of `levels` receives its own copy of the table: fine-structure levels of one term share data.
+inline void place(std::vector<BivariateTable>& sigma_vs_nu_K, std::initializer_list<int> levels,
+                  const CrossSectionTable& description)
+{
+    const BivariateTable table = description.build();
+    for (int k : levels)
+        sigma_vs_nu_K[std::size_t(k)] = table;
+}
+
+// The list of an ion without photoionization data: one entry that has no columns by type.
+inline const std::vector<FixedTable<0>> no_cross_sections() { return std::vector<FixedTable<0>>(1); }
+
+}  // namespace korvane::element::detail

@@ -1,0 +1,10 @@
+#pragma once
+// Fe II holds no photoionization data: its list has one entry, although the ion has 89 levels, which has no columns by type.
+
+#include "korvane/element/detail/photoionization_cross_sections.hpp"
+
+namespace korvane::element::fe_ii {
+
+inline const std::vector<FixedTable<0>> sigma_vs_nu_K() { return korvane::element::detail::no_cross_sections(); }
+
+}  // namespace korvane::element::fe_ii

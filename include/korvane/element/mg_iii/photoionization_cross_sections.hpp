@@ -1,0 +1,10 @@
+#pragma once
+// Mg III holds no photoionization data: its list has one entry, which has no columns by type.
+
+#include "korvane/element/detail/photoionization_cross_sections.hpp"
+
+namespace korvane::element::mg_iii {
+
+inline const std::vector<FixedTable<0>> sigma_vs_nu_K() { return korvane::element::detail::no_cross_sections(); }
+
+}  // namespace korvane::element::mg_iii
