@@ -54,7 +54,7 @@ template <std::size_t M>
 CollisionValues<M> rounded(CollisionValues<M> values, int digits)
 {
     for (double& v : values)
-        v = korvane::detail::round_to_significant(v, digits);
+        v = korvane::detail::round_significant(v, digits);
     return values;
 }
 

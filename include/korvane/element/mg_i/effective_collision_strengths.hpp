@@ -136,9 +136,9 @@ inline CollisionValues<9> row(int i, int j)
     if (last > 0.0)
         first_lo = std::max(first_lo, last / grow_max), first_hi = std::min(first_hi, last / grow_min);
     if (first == 0.0)
-        first = korvane::detail::round_to_significant(log_between(first_lo, first_hi, u_first), 3);
+        first = korvane::detail::round_significant(log_between(first_lo, first_hi, u_first), 3);
     if (last == 0.0)
-        last = korvane::detail::round_to_significant(
+        last = korvane::detail::round_significant(
             log_between(std::max(last_lo, first * grow_min), std::min(last_hi, first * grow_max), u_last), 3);
     double values[9];
     for (int q = 0; q < 9; ++q)

@@ -217,7 +217,7 @@ inline CollisionValues<M> row(int i, int j)
     }
     CollisionValues<M> q;
     for (std::size_t k = 0; k < M; ++k)
-        q[k] = korvane::detail::round_to_significant(rate(i, j, level * Y[k], k), 4);
+        q[k] = korvane::detail::round_significant(rate(i, j, level * Y[k], k), 4);
     return q;
 }
 }  // namespace effective_collision_strengths_model

@@ -121,7 +121,7 @@ using korvane::element::detail::CollisionValues;
 using korvane::element::detail::log_between;
 using korvane::element::detail::variation;
 
-inline double digits4(double v) { return korvane::detail::round_to_significant(v, 4); }
+inline double digits4(double v) { return korvane::detail::round_significant(v, 4); }
 
 inline double known_value(int i, int j, int column)
 {
