@@ -91,11 +91,11 @@ using korvane::element::detail::CollisionValues;
 using korvane::element::detail::log_between;
 using korvane::element::detail::variation;
 
-inline const double* quoted_row(int i, int j)
+inline const korvane::element::detail::CollisionRow<9>* quoted_row(int i, int j)
 {
     for (const auto& row : data::quoted)
         if (row.i == i && row.j == j)
-            return row.values;
+            return &row;
     return nullptr;
 }
 
@@ -103,8 +103,8 @@ inline const double* quoted_row(int i, int j)
 // of them by a factor of 2.2 at both ends and so everywhere; rows to 3p2 3P after [17][26]; the rows
 // that end above 100 after [13][16]; other singlet rows after [17][38]; triplet rows after [1][4])
 // reshaped to end values drawn inside the known bounds. Rows grow from 500 K to 20000 K by factors
-// between 25 and 12000, inside the data set's range (about 20 for [6][8] to 16 thousand for
-// [12][26]), and only the six rows above 100 end beyond 95.
+// of 25 to 12000 (rows to 3p2 3P: 4000 to 14000), inside the data set's range (about 20 for [6][8] to
+// 16 thousand for [12][26]), and only the six rows above 100 end beyond 95.
 inline CollisionValues<9> row(int i, int j)
 {
     double first = 0.0;
@@ -116,8 +116,11 @@ inline CollisionValues<9> row(int i, int j)
     const double u_last = variation(data::ion, i, j, 1);
     const double grow_min = j == 26 ? 4000.0 : 25.0;
     const double grow_max = j == 26 ? 14000.0 : 12000.0;
-    const double* reference;
+    const korvane::element::detail::CollisionRow<9>* reference;
     double first_lo, first_hi, last_lo, last_hi;
+    // Rows begin at 1.2e-4 or more (only [0][38] and the rows to 3p2 3P begin below 1e-4) and end
+    // inside their group's largest value; the six rows above 100 begin between 0.0866 and 0.348, the
+    // rows to 3p2 3P end between 0.0184 and 0.44.
     if (last > 100.0) {
         reference = quoted_row(13, 16);
         first_lo = 0.095, first_hi = 0.32, last_lo = last_hi = last;
@@ -140,10 +143,7 @@ inline CollisionValues<9> row(int i, int j)
     if (last == 0.0)
         last = korvane::detail::round_significant(
             log_between(std::max(last_lo, first * grow_min), std::min(last_hi, first * grow_max), u_last), 3);
-    double values[9];
-    for (int q = 0; q < 9; ++q)
-        values[q] = reference[q];
-    return korvane::element::detail::rounded(korvane::element::detail::reshaped_row(data::T, values, first, last), 3);
+    return korvane::element::detail::rounded(korvane::element::detail::reshaped_row(data::T, reference->values, first, last), 3);
 }
 }  // namespace effective_collision_strengths_model
 

@@ -188,12 +188,15 @@ inline CollisionValues<M> row(int i, int j)
         level = known.last / rate(i, j, Y[M - 1], M - 1);
     } else {
         // Into the group's bounds at both ends, inside the rows that are the smallest and largest
-        // at every temperature, and within the range of Y.
+        // at every temperature, within the range of Y, and (among levels 3-23) with its largest
+        // value at its stated or a drawn fraction of the table's largest.
         const double* group = data::bounds[i <= 2 ? (j <= 2 ? 0 : 1) : 2];
         double lo = std::max(group[0] * 1.02 / rate(i, j, Y[0], 0), group[2] * 1.02 / rate(i, j, Y[M - 1], M - 1));
         double hi = std::min(group[1] / 1.02 / rate(i, j, Y[0], 0), group[3] / 1.02 / rate(i, j, Y[M - 1], M - 1));
+        double peak = 0.0;
         for (std::size_t k = 0; k < M; ++k) {
             const double q = rate(i, j, Y[k], k);
+            peak = std::max(peak, q);
             lo = std::max(lo, data::strength_bounds[0] * 1.02 / Y[k]);
             hi = std::min(hi, data::strength_bounds[1] / 1.02 / Y[k]);
             if (i <= 2 && j >= 3)
@@ -203,17 +206,14 @@ inline CollisionValues<M> row(int i, int j)
             if (i >= 3)
                 hi = std::min(hi, quoted_row(14, 15)[k] / 1.05 / q);
         }
-        double peak = 0.0;
-        for (std::size_t k = 0; k < M; ++k)
-            peak = std::max(peak, rate(i, j, Y[k], k));
-        const double q_max = quoted_row(14, 15)[M - 1];
-        double fraction = log_between(0.05, 1.0, variation(data::ion, i, j, 2)) * data::below_the_largest;
+        const data::Largest* stated = nullptr;
         for (const auto& l : data::largest)
             if (l.i == i && l.j == j)
-                fraction = l.fraction, level = hi;
+                stated = &l;
+        const double fraction = stated ? stated->fraction : data::below_the_largest * log_between(0.05, 1.0, variation(data::ion, i, j, 2));
         if (i >= 3)
-            hi = std::min(hi, fraction * q_max / peak);
-        level = std::min(std::max(level, lo), hi);
+            hi = std::min(hi, fraction * quoted_row(14, 15)[M - 1] / peak);
+        level = stated ? hi : std::min(std::max(level, lo), hi);
     }
     CollisionValues<M> q;
     for (std::size_t k = 0; k < M; ++k)
