@@ -141,12 +141,11 @@ inline CollisionValues<8> course_row(const data::Course& c)
     const bool excited = i <= 2 && j >= 3;
     const double lo = excited && i == 0 ? data::ground_to_excited[0] : data::lowest[i];
     const double hi = std::min(excited && i == 0 ? data::ground_to_excited[1] : data::highest[i], data::fifth_largest);
-    const int low = c.top == 7 ? 0 : c.top == 0 ? 7 : c.top <= 3 ? 7 : 0;
-    const int high = c.top;
+    const int low = c.top <= 3 ? 7 : 0;  // the column of the smallest value
     const double u0 = variation(data::ion, i, j, 0), u1 = variation(data::ion, i, j, 1);
     const double u2 = variation(data::ion, i, j, 2), bend = 1.6 * (variation(data::ion, i, j, 3) - 0.5);
     double bottom = known_value(i, j, low);
-    double top = known_value(i, j, high);
+    double top = known_value(i, j, c.top);
     if (top == 0.0 && bottom == 0.0)
         top = digits4(log_between(std::max(lo * 3.0, hi / 60.0), hi / 1.08, u0));
     if (top == 0.0)
