@@ -13,9 +13,10 @@
 // are spread evenly over the band 4.58861e15 to 4.67674e15 s-1 in which most levels peak. Every row
 // but those of levels 0, 3 and 5 falls from its threshold for 8 columns to a quarter of its first
 // value and rises by half in the next (level 32: after its stated fall to column 4); levels 3 and 5
-// rise at once, by half in column 1. Levels 27 and 30 peak at the same frequency and share the 106 frequencies around it, spaced by
-// the factor 1.0005, over which both cross sections follow one Lorentz profile of a column's width
-// (the outermost two columns at the geometric mean of the two). Between all these, frequencies and
+// rise at once, by half in column 1. Levels 27 and 30 peak at the same frequency and share the 106
+// frequencies around it, spaced by the factor 1.0005, over which both cross sections follow one
+// Lorentz profile of a column's width (the outermost two columns at the geometric mean of the two
+// levels' values). Between all these, frequencies and
 // cross sections are log-linear in the column. Frequencies ascend, as the data set stores them.
 
 #include "korvane/element/detail/photoionization_resonances.hpp"
@@ -74,7 +75,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
     std::vector<BivariateTable> sigma_vs_nu_K(59);
     int unstated = 0;
     for (const Level& l : levels) {
-        const CrossSectionPoint peak = {l.at > 0 ? l.at : band_low + (band_high - band_low) * ++unstated / 9, l.largest};
+        const double at = l.at > 0 ? l.at : band_low + (band_high - band_low) * ++unstated / 9;
+        const CrossSectionPoint peak = {at, l.largest};
         int peak_column = column_at(l.columns, l.first.nu, l.last.nu, peak.nu);
         double background = l.largest / 300;
         int falls = 8;
@@ -93,7 +95,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
             table.cross_section(1, l.first.sigma * 1.5);
             break;
         case 0:
-            table.points(1, {{3.93081e15, 1.4e-17}, {4.24071e15, 1.49e-17}, {4.30766e15, 1.58e-17}, {4.33421e15, 1.69e-17}})
+            table.points(1, {{3.93081e15, 1.4e-17}, {4.24071e15, 1.49e-17}, {4.30766e15, 1.58e-17},
+                             {4.33421e15, 1.69e-17}})
                 .point(10, {4.36786e15, 3.19e-17})
                 .point(12, {4.37214e15, 4.33e-17})
                 .point(16, {4.37559e15, 2.1e-17})
@@ -106,7 +109,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
                 .point(112, {6.53147e15, 1.26e-17});
             break;
         case 6:
-            table.points(1, {{7.27825e14, 3.79e-18}, {7.92068e14, 2.47e-18}, {7.94529e14, 2.34e-18}, {7.96967e14, 1.97e-18}})
+            table.points(1, {{7.27825e14, 3.79e-18}, {7.92068e14, 2.47e-18}, {7.94529e14, 2.34e-18},
+                             {7.96967e14, 1.97e-18}})
                 .point(439, {5.66427e15, 3.04e-19});
             break;
         case 11:
@@ -123,7 +127,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
             break;
         case 32: {
             const int widest = column_at(l.columns, l.first.nu, l.last.nu, 1.13849e15);
-            table.points(1, {{1.84592e14, 2.05e-17}, {2.07429e14, 1.5e-17}, {2.20159e14, 1.32e-17}, {2.23256e14, 1.32e-17}})
+            table.points(1, {{1.84592e14, 2.05e-17}, {2.07429e14, 1.5e-17}, {2.20159e14, 1.32e-17},
+                             {2.23256e14, 1.32e-17}})
                 .cross_section(5, 1.32e-17 * 1.5)
                 .frequency(widest, 1.13849e15)
                 .frequency(widest + 1, 2.23416e15)
@@ -132,7 +137,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
         }
         case 27:
         case 30: {
-            // One Lorentz profile over the shared frequencies, scaled to each level's peak.
+            // One Lorentz profile over the shared frequencies, scaled to each level's peak; the
+            // outermost two columns agree in both levels.
             std::vector<CrossSectionPoint> around(shared);
             for (int j = 0; j < shared; ++j) {
                 const double x = j - shared_peak;
@@ -140,7 +146,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
             }
             for (int j : {0, shared - 1}) {
                 const double x = j - shared_peak;
-                around[j].sigma = std::sqrt(9.21e-16 * 8.28e-16) / (1 + x * x);
+                around[j].sigma = std::sqrt(levels[27].largest * levels[30].largest) / (1 + x * x);
             }
             table.points(peak_column - shared_peak, around);
             break;
