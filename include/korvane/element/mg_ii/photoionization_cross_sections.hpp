@@ -4,7 +4,7 @@
 // (0.4, 0.2, 0.04 and 0.008 Ry from the first column on), and the whole tables of levels 0 and 39.
 // Modelled: the other frequencies, linear in photon energy between the ends so that every step of a
 // run is the same; the other cross sections, log-linear in the column between the ends: rising
-// throughout in the p, d and f levels, rising to the largest value 12 columns before the end and then
+// throughout in the p, d and f levels, rising to the largest value at column N - 12 and then
 // falling in the s levels (10s dips in its last-but-one column, to 0.8 of its last value), and in 3p a
 // shoulder of two equal values at columns 6 and 7 (the geometric mean of the first and last value)
 // and a trough at column 16 (the geometric mean of the shoulder and the first value). The 4p fine-
