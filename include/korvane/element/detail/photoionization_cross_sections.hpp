@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "korvane/detail/decimal.hpp"
@@ -72,10 +73,34 @@ class CrossSectionTable {
         return *this;
     }
 
+    // Consecutive pairs from `column` on, computed at run time.
+    CrossSectionTable& points(int column, const std::vector<CrossSectionPoint>& ps)
+    {
+        for (const CrossSectionPoint& p : ps)
+            point(column++, p);
+        return *this;
+    }
+
     // A stated frequency whose cross section is left to the model.
     CrossSectionTable& frequency(int column, double nu)
     {
         anchors_.push_back({column, nu, unknown});
+        return *this;
+    }
+
+    // A stated cross section whose frequency is left to the model.
+    CrossSectionTable& cross_section(int column, double sigma)
+    {
+        anchors_.push_back({column, unknown, sigma});
+        return *this;
+    }
+
+    // The frequencies step through runs of fixed photon-energy steps, {count, step} from column 0 on
+    // (in any one unit, the Rydberg say): between stated frequencies the model is linear in the
+    // accumulated step, so every step of a run is the same.
+    CrossSectionTable& mesh(std::initializer_list<std::pair<int, double>> runs)
+    {
+        mesh_.assign(runs.begin(), runs.end());
         return *this;
     }
 
@@ -99,6 +124,7 @@ class CrossSectionTable {
     bool doubled_ = false;
     std::vector<Gap> gaps_;
     std::vector<Anchor> anchors_;
+    std::vector<std::pair<int, double>> mesh_;
 };
 
 namespace cross_section_model {
@@ -116,6 +142,24 @@ inline void fill_log_linear(std::vector<double>& values, const std::vector<int>&
             const double to = std::log(values[data[p]]);
             for (int q = known + 1; q < p; ++q)
                 values[data[q]] = std::exp(from + (to - from) * double(q - known) / double(p - known));
+        }
+        known = p;
+    }
+}
+
+// Fills the unknown entries of `values` at the positions `data`, linearly in `x` between the known
+// entries on either side.
+inline void fill_linear_in(std::vector<double>& values, const std::vector<int>& data, const std::vector<double>& x)
+{
+    int known = -1;
+    for (int p = 0; p < int(data.size()); ++p) {
+        if (std::isnan(values[data[p]]))
+            continue;
+        if (known >= 0 && p - known > 1) {
+            const double x0 = x[data[known]], from = values[data[known]];
+            const double scale = (values[data[p]] - from) / (x[data[p]] - x0);
+            for (int q = known + 1; q < p; ++q)
+                values[data[q]] = from + scale * (x[data[q]] - x0);
         }
         known = p;
     }
@@ -144,7 +188,8 @@ inline BivariateTable CrossSectionTable::build() const
         sigma[c] = first.sigma * std::exp(0.06 * c);
     }
     for (const Anchor& a : anchors_) {
-        nu[a.column] = a.nu;
+        if (!std::isnan(a.nu))
+            nu[a.column] = a.nu;
         if (!std::isnan(a.sigma))
             sigma[a.column] = a.sigma;
     }
@@ -152,7 +197,16 @@ inline BivariateTable CrossSectionTable::build() const
     for (int c = 0; c < N; ++c)
         if (role[c] == Role::data)
             data.push_back(c);
-    cross_section_model::fill_log_linear(nu, data);
+    if (mesh_.empty()) {
+        cross_section_model::fill_log_linear(nu, data);
+    } else {
+        std::vector<double> accumulated(N, 0.0);
+        int c = 0;
+        for (const auto& [count, step] : mesh_)
+            for (int i = 0; i < count && c + 1 < N; ++i, ++c)
+                accumulated[c + 1] = accumulated[c] + step;
+        cross_section_model::fill_linear_in(nu, data, accumulated);
+    }
     cross_section_model::fill_log_linear(sigma, data);
 
     // The data set's precision: six significant digits of frequency, three of cross section.
