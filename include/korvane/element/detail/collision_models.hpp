@@ -13,6 +13,8 @@
 #include "korvane/detail/decimal.hpp"
 #include "korvane/element/detail/effective_collision_strengths.hpp"
 
+#include "korvane/detail/hash.hpp"
+
 namespace korvane::element::detail {
 
 template <std::size_t M>
@@ -39,12 +41,8 @@ inline void copy_entry(CollisionStrengths& f_vs_T_KK, int i, int j, int k, int l
 // A number in [0, 1) fixed by (ion, i, j, column) through splitmix64: the same on every platform.
 inline double variation(int ion, int i, int j, int column)
 {
-    std::uint64_t z = (std::uint64_t(ion) << 48) ^ (std::uint64_t(i) << 32) ^ (std::uint64_t(j) << 16) ^ std::uint64_t(column);
-    z += 0x9e3779b97f4a7c15u;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-    z ^= z >> 31;
-    return double(z >> 11) * 0x1.0p-53;
+    const std::uint64_t key = (std::uint64_t(ion) << 48) ^ (std::uint64_t(i) << 32) ^ (std::uint64_t(j) << 16) ^ std::uint64_t(column);
+    return korvane::detail::unit_interval(korvane::detail::splitmix64(key));
 }
 
 // The point at fraction u of the way from lo to hi on a logarithmic scale.
