@@ -23,7 +23,9 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
     std::vector<BivariateTable> sigma_vs_nu_K(70);
     place(sigma_vs_nu_K, {0},  // LS_Ne_3s2_1S
           CrossSectionTable(743, {3.706485e16, 2.678e-21}, {1.836045e15, 2.934e-18})
-              .precision(7, 4).inverse_cube_tail(75));
+              .precision(7, 4).inverse_cube_tail(75)
+              // modelled places and values:
+              .frequency(741, 1.851045e15));
     place(sigma_vs_nu_K, {1, 2, 3},  // LS_Ne_3s_2S_3p_3Po0 and its fine-structure twins
           CrossSectionTable(742, {2.167961e16, 2.469e-21}, {1.185961e15, 1.619e-17})
               .precision(7, 4).inverse_cube_tail(78)
@@ -40,13 +42,13 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .precision(7, 4).inverse_cube_tail(76).point(75, {7.372013e15, 2.007e-19}).frequency(76, 5.174305e15)
               .points(693, {{1.018074e15, 1.482e-16}, {1.009436e15, 4.432e-16}, {9.735229e14, 7.688e-17}})
               // modelled places and values:
-              .cross_section(696, 8e-17).frequency(699, 7.856954e14));
+              .cross_section(696, 8e-17).frequency(699, 7.993848e14));
     place(sigma_vs_nu_K, {5},  // LS_Ne_3s_2S_4s_3S
           CrossSectionTable(1026, {1.744924e16, 2.098e-21}, {5.93011e14, 5.66e-19})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.740787e15, 2.129e-19}).frequency(78, 3.411054e15)
               // modelled places and values:
-              .cross_section(499, 3.032e-24).point(500, {1.581133e15, 8.383e-27}).cross_section(501, 3.871e-24)
-              .point(711, {1.076027e15, 1.35e-15}).frequency(1024, 6.08011e14));
+              .cross_section(502, 3.032e-24).point(503, {1.581133e15, 8.383e-27}).cross_section(504, 3.871e-24)
+              .point(715, {1.076027e15, 1.35e-15}).frequency(1024, 6.151528e14));
     place(sigma_vs_nu_K, {6},  // LS_Ne_3s_2S_4s_1S
           CrossSectionTable(944, {1.859169e16, 2.242e-21}, {5.349248e14, 2.878e-19})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.985707e15, 2.276e-19}).frequency(78, 3.343137e15)
@@ -57,28 +59,28 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
           CrossSectionTable(740, {1.821402e16, 2.176e-21}, {4.430057e14, 3.482e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.90474e15, 2.209e-19}).frequency(78, 3.262172e15)
               // modelled places and values:
-              .point(416, {1.194145e15, 2.118e-15}).frequency(738, 4.580057e14));
+              .point(416, {1.194145e15, 2.118e-15}).frequency(738, 4.591118e14));
     place(sigma_vs_nu_K, {8},  // LS_Ne_3s_2S_4p_3Po
           CrossSectionTable(1003, {1.650145e16, 9.677e-22}, {3.898232e14, 2.738e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.537601e15, 9.822e-20}).frequency(78, 3.20899e15)
               // modelled places and values:
-              .points(86, {{3.15538e15, 7.815e-20}, {3.152533e15, 7.815e-20}}).point(581, {1.038892e15, 1.389e-15})
-              .frequency(1001, 4.048232e14));
+              .points(86, {{3.15538e15, 7.815e-20}, {3.152533e15, 7.815e-20}}).point(587, {1.038892e15, 1.389e-15})
+              .frequency(1001, 4.158058e14));
     place(sigma_vs_nu_K, {9},  // LS_Ne_3s_2S_3d_3D
           CrossSectionTable(1062, {1.650434e16, 1.772e-21}, {3.904381e14, 2.592e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.538217e15, 1.798e-19}).frequency(78, 3.209604e15)
               // modelled places and values:
-              .point(593, {1.084652e15, 8.735e-16}).frequency(1060, 4.054381e14));
+              .point(597, {1.084652e15, 8.735e-16}).frequency(1060, 4.125318e14));
     place(sigma_vs_nu_K, {10},  // LS_Ne_3s_2S_4p_1Po
           CrossSectionTable(803, {1.773086e16, 6.873e-22}, {3.394263e14, 1.784e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.801161e15, 6.976e-20}).frequency(78, 3.158593e15)
               // modelled places and values:
-              .point(437, {1.067419e15, 1.291e-16}).frequency(801, 3.544263e14));
+              .point(444, {1.067419e15, 1.291e-16}).frequency(801, 3.708748e14));
     place(sigma_vs_nu_K, {11},  // LS_Ne_3s_2S_5s_3S
           CrossSectionTable(1379, {1.593845e16, 7.159e-22}, {2.800798e14, 1.893e-18})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.416903e15, 7.266e-20}).frequency(78, 3.088292e15)
               // modelled places and values:
-              .cross_section(478, 8.671e-24).point(664, {1.071078e15, 8.861e-15}).frequency(1377, 2.950798e14));
+              .cross_section(478, 8.671e-24).point(664, {1.071078e15, 8.861e-15}).frequency(1377, 2.951638e14));
     place(sigma_vs_nu_K, {12},  // LS_Ne_3s_2S_5s_1S
           CrossSectionTable(891, {1.583937e16, 2.625e-22}, {2.6966e14, 1.327e-19})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.395661e15, 2.664e-20}).frequency(78, 3.06705e15)
@@ -88,17 +90,17 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
           CrossSectionTable(796, {1.57808e16, 1.075e-21}, {2.353286e14, 3.739e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.383107e15, 1.091e-19}).frequency(78, 3.054495e15)
               // modelled places and values:
-              .point(401, {9.864675e14, 1.728e-15}).frequency(794, 2.503286e14));
+              .point(405, {9.864675e14, 1.728e-15}).frequency(794, 2.573318e14));
     place(sigma_vs_nu_K, {14},  // LS_Ne_3s_2S_4d_3D
           CrossSectionTable(933, {1.562081e16, 4.618e-22}, {2.010266e14, 5.221e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.348805e15, 4.687e-20}).frequency(78, 3.020193e15)
               // modelled places and values:
-              .point(413, {1.073438e15, 3.603e-15}).frequency(931, 2.160266e14));
+              .point(418, {1.073438e15, 3.603e-15}).frequency(931, 2.256288e14));
     place(sigma_vs_nu_K, {15},  // LS_Ne_3s_2S_5p_3Po
           CrossSectionTable(962, {1.562177e16, 3.012e-22}, {2.01234e14, 4.641e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.349012e15, 3.057e-20}).frequency(78, 3.020401e15)
               // modelled places and values:
-              .point(428, {1.060527e15, 2.793e-15}).frequency(960, 2.16234e14));
+              .point(433, {1.060527e15, 2.793e-15}).frequency(960, 2.238558e14));
     place(sigma_vs_nu_K, {16},  // LS_Ne_3s_2S_4f
           CrossSectionTable(1190, {1.555915e16, 3.828e-22}, {2.095868e14, 2.383e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.335586e15, 3.885e-20}).frequency(78, 3.006977e15)
@@ -108,7 +110,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
           CrossSectionTable(796, {1.554852e16, 3.435e-22}, {1.855324e14, 1.03e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.33331e15, 3.486e-20}).frequency(78, 3.004699e15)
               // modelled places and values:
-              .point(318, {1.214163e15, 4.416e-16}).frequency(794, 2.005324e14));
+              .point(322, {1.214163e15, 4.416e-16}).frequency(794, 2.102138e14));
     place(sigma_vs_nu_K, {18},  // LS_Ne_3s_2S_6s_3S
           CrossSectionTable(1320, {1.685668e16, 2.572e-22}, {1.737942e14, 4.053e-18})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.613753e15, 2.61e-20}).frequency(78, 2.971184e15)
@@ -419,10 +421,11 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
           CrossSectionTable(865, {1.847606e16, 6.751e-23}, {4.629131e13, 1.541e-17})
               .precision(7, 4).inverse_cube_tail(69).doubled_before_first_gap().gap(74).gap(90).gap(204).gap(341)
               .gap(405).gap(564).points(1, {{1.811021e16, 7.169e-23}, {1.775161e16, 7.612e-23}})
-              .point(68, {4.742081e15, 3.993e-21}).frequency(76, 2.824644e15).frequency(89, 2.817807e15)
-              .frequency(92, 2.794057e15).frequency(203, 2.454116e15).frequency(206, 2.42909e15)
-              .frequency(340, 2.194208e15).frequency(343, 2.155809e15).frequency(404, 2.127588e15)
-              .frequency(407, 2.105167e15).frequency(563, 1.106646e15).frequency(566, 1.083565e15)
+              .point(68, {4.742081e15, 3.993e-21}).frequency(72, 3.172292e15).frequency(76, 2.824644e15)
+              .frequency(89, 2.817807e15).frequency(92, 2.794057e15).frequency(203, 2.454116e15)
+              .frequency(206, 2.42909e15).frequency(340, 2.194208e15).frequency(343, 2.155809e15)
+              .frequency(404, 2.127588e15).frequency(407, 2.105167e15).frequency(563, 1.106646e15)
+              .frequency(566, 1.083565e15)
               .points(615, {{1.071298e15, 6.215e-16}, {1.071189e15, 9.14e-14}, {1.071078e15, 8.478e-14}})
               .points(862, {{7.032614e13, 7.155e-18}, {5.841098e13, 9.622e-18}}));
     place(sigma_vs_nu_K, {60},  // LS_Ne_3s_2S_9d_3D
