@@ -418,8 +418,10 @@ def test_extremes_of_levels_1_to_21(mg_i, level):
     assert sigma[0] < sigma[-1] and np.argmax(sigma) != nu.size - 1
     if level not in (1, 2, 3):
         assert 9.864675e14 <= nu_largest <= 1.275109e15
-    # The step from the lowest frequency to the next exceeds 1.0e13 s-1.
+    # The step from the lowest frequency to the next exceeds 1.0e13 s-1; the smallest step lies between
+    # 7.0e9 and 4.3e10 s-1.
     assert nu[-2] - nu[-1] > 1.0e13
+    assert 7.0e9 <= np.min(nu[:-1] - nu[1:]) <= 4.3e10
 
 
 @pytest.mark.parametrize("level", sorted(SPIKES))
@@ -428,6 +430,21 @@ def test_single_point_dips(mg_i, level):
     frequency, value, below, above = SPIKES[level]
     c = int(np.flatnonzero(nu == frequency)[0])
     assert (sigma[c], sigma[c + 1], sigma[c - 1]) == (value, below, above)
+
+
+# Pairs stated as neighbours at columns not stated, from the higher frequency down.
+NEIGHBOURS = [
+    (1, [(3.968101e15, 2.167e-19), (3.963745e15, 2.167e-19)]), (2, [(3.968101e15, 2.167e-19), (3.963745e15, 2.167e-19)]),
+    (8, [(3.15538e15, 7.815e-20), (3.152533e15, 7.815e-20)]),
+    (18, [(7.237892e14, 4.623e-23), (7.196158e14, 4.827e-25), (7.153924e14, 6.785e-23)]),
+]
+
+
+@pytest.mark.parametrize("level, pairs", NEIGHBOURS)
+def test_stated_neighbours(mg_i, level, pairs):
+    table = mg_i[level]
+    c = int(np.flatnonzero(table[0] == pairs[0][0])[0])
+    assert [tuple(p) for p in table[:, c:c + len(pairs)].T] == pairs
 
 
 def test_stated_courses(mg_i):

@@ -36,86 +36,88 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .points(736, {{1.769958e15, 4.04e-18}, {1.704144e15, 4.263e-18}, {1.58185e15, 5.506e-18}})
               .points(739, {{1.458484e15, 7.593e-18}, {1.320254e15, 1.116e-17}})
               // modelled places and values:
-              .points(86, {{3.968101e15, 2.167e-19}, {3.963745e15, 2.167e-19}}));
+              .points(86, {{3.968101e15, 2.167e-19}, {3.963745e15, 2.167e-19}}).frequency(729, 1.831726e15));
     place(sigma_vs_nu_K, {4},  // LS_Ne_3s_2S_3p_1Po
           CrossSectionTable(701, {3.303903e16, 2.23e-21}, {7.706954e14, 7.346e-17})
               .precision(7, 4).inverse_cube_tail(76).point(75, {7.372013e15, 2.007e-19}).frequency(76, 5.174305e15)
               .points(693, {{1.018074e15, 1.482e-16}, {1.009436e15, 4.432e-16}, {9.735229e14, 7.688e-17}})
               // modelled places and values:
-              .cross_section(696, 8e-17).frequency(699, 7.993848e14));
+              .frequency(696, 9.734979e14).cross_section(696, 8e-17).frequency(699, 7.993848e14));
     place(sigma_vs_nu_K, {5},  // LS_Ne_3s_2S_4s_3S
           CrossSectionTable(1026, {1.744924e16, 2.098e-21}, {5.93011e14, 5.66e-19})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.740787e15, 2.129e-19}).frequency(78, 3.411054e15)
               // modelled places and values:
               .cross_section(502, 3.032e-24).point(503, {1.581133e15, 8.383e-27}).cross_section(504, 3.871e-24)
-              .point(715, {1.076027e15, 1.35e-15}).frequency(1024, 6.151528e14));
+              .point(715, {1.076027e15, 1.35e-15}).frequency(716, 1.076002e15).frequency(1024, 6.151528e14));
     place(sigma_vs_nu_K, {6},  // LS_Ne_3s_2S_4s_1S
           CrossSectionTable(944, {1.859169e16, 2.242e-21}, {5.349248e14, 2.878e-19})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.985707e15, 2.276e-19}).frequency(78, 3.343137e15)
               // modelled places and values:
               .cross_section(439, 3.457e-21).point(440, {1.569867e15, 1.961e-24}).cross_section(441, 2.922e-21)
-              .point(539, {1.275109e15, 4.452e-16}).frequency(942, 5.499248e14));
+              .point(539, {1.275109e15, 4.452e-16}).frequency(540, 1.275084e15).frequency(942, 5.499248e14));
     place(sigma_vs_nu_K, {7},  // LS_Ne_3s_2S_3d_1D
           CrossSectionTable(740, {1.821402e16, 2.176e-21}, {4.430057e14, 3.482e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.90474e15, 2.209e-19}).frequency(78, 3.262172e15)
               // modelled places and values:
-              .point(416, {1.194145e15, 2.118e-15}).frequency(738, 4.591118e14));
+              .point(416, {1.194145e15, 2.118e-15}).frequency(417, 1.19412e15).frequency(738, 4.591118e14));
     place(sigma_vs_nu_K, {8},  // LS_Ne_3s_2S_4p_3Po
           CrossSectionTable(1003, {1.650145e16, 9.677e-22}, {3.898232e14, 2.738e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.537601e15, 9.822e-20}).frequency(78, 3.20899e15)
               // modelled places and values:
               .points(86, {{3.15538e15, 7.815e-20}, {3.152533e15, 7.815e-20}}).point(587, {1.038892e15, 1.389e-15})
-              .frequency(1001, 4.158058e14));
+              .frequency(588, 1.038867e15).frequency(1001, 4.158058e14));
     place(sigma_vs_nu_K, {9},  // LS_Ne_3s_2S_3d_3D
           CrossSectionTable(1062, {1.650434e16, 1.772e-21}, {3.904381e14, 2.592e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.538217e15, 1.798e-19}).frequency(78, 3.209604e15)
               // modelled places and values:
-              .point(597, {1.084652e15, 8.735e-16}).frequency(1060, 4.125318e14));
+              .point(597, {1.084652e15, 8.735e-16}).frequency(598, 1.084627e15).frequency(1060, 4.125318e14));
     place(sigma_vs_nu_K, {10},  // LS_Ne_3s_2S_4p_1Po
           CrossSectionTable(803, {1.773086e16, 6.873e-22}, {3.394263e14, 1.784e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.801161e15, 6.976e-20}).frequency(78, 3.158593e15)
               // modelled places and values:
-              .point(444, {1.067419e15, 1.291e-16}).frequency(801, 3.708748e14));
+              .point(444, {1.067419e15, 1.291e-16}).frequency(445, 1.067394e15).frequency(801, 3.708748e14));
     place(sigma_vs_nu_K, {11},  // LS_Ne_3s_2S_5s_3S
           CrossSectionTable(1379, {1.593845e16, 7.159e-22}, {2.800798e14, 1.893e-18})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.416903e15, 7.266e-20}).frequency(78, 3.088292e15)
               // modelled places and values:
-              .cross_section(478, 8.671e-24).point(664, {1.071078e15, 8.861e-15}).frequency(1377, 2.951638e14));
+              .cross_section(478, 8.671e-24).point(664, {1.071078e15, 8.861e-15}).frequency(665, 1.071053e15)
+              .frequency(1377, 2.951638e14));
     place(sigma_vs_nu_K, {12},  // LS_Ne_3s_2S_5s_1S
           CrossSectionTable(891, {1.583937e16, 2.625e-22}, {2.6966e14, 1.327e-19})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.395661e15, 2.664e-20}).frequency(78, 3.06705e15)
               // modelled places and values:
-              .point(461, {9.990222e14, 2.152e-15}).frequency(889, 2.8466e14));
+              .point(461, {9.990222e14, 2.152e-15}).frequency(462, 9.989972e14).frequency(889, 2.8466e14));
     place(sigma_vs_nu_K, {13},  // LS_Ne_3s_2S_4d_1D
           CrossSectionTable(796, {1.57808e16, 1.075e-21}, {2.353286e14, 3.739e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.383107e15, 1.091e-19}).frequency(78, 3.054495e15)
               // modelled places and values:
-              .point(405, {9.864675e14, 1.728e-15}).frequency(794, 2.573318e14));
+              .point(405, {9.864675e14, 1.728e-15}).frequency(406, 9.864425e14).frequency(794, 2.573318e14));
     place(sigma_vs_nu_K, {14},  // LS_Ne_3s_2S_4d_3D
           CrossSectionTable(933, {1.562081e16, 4.618e-22}, {2.010266e14, 5.221e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.348805e15, 4.687e-20}).frequency(78, 3.020193e15)
               // modelled places and values:
-              .point(418, {1.073438e15, 3.603e-15}).frequency(931, 2.256288e14));
+              .point(418, {1.073438e15, 3.603e-15}).frequency(419, 1.073413e15).frequency(931, 2.256288e14));
     place(sigma_vs_nu_K, {15},  // LS_Ne_3s_2S_5p_3Po
           CrossSectionTable(962, {1.562177e16, 3.012e-22}, {2.01234e14, 4.641e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.349012e15, 3.057e-20}).frequency(78, 3.020401e15)
               // modelled places and values:
-              .point(433, {1.060527e15, 2.793e-15}).frequency(960, 2.238558e14));
+              .point(433, {1.060527e15, 2.793e-15}).frequency(434, 1.060502e15).frequency(960, 2.238558e14));
     place(sigma_vs_nu_K, {16},  // LS_Ne_3s_2S_4f
           CrossSectionTable(1190, {1.555915e16, 3.828e-22}, {2.095868e14, 2.383e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.335586e15, 3.885e-20}).frequency(78, 3.006977e15)
               // modelled places and values:
-              .point(518, {1.074349e15, 2.589e-15}).frequency(1188, 2.245868e14));
+              .point(518, {1.074349e15, 2.589e-15}).frequency(519, 1.074324e15).frequency(1188, 2.245868e14));
     place(sigma_vs_nu_K, {17},  // LS_Ne_3s_2S_5p_1Po
           CrossSectionTable(796, {1.554852e16, 3.435e-22}, {1.855324e14, 1.03e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.33331e15, 3.486e-20}).frequency(78, 3.004699e15)
               // modelled places and values:
-              .point(322, {1.214163e15, 4.416e-16}).frequency(794, 2.102138e14));
+              .point(322, {1.214163e15, 4.416e-16}).frequency(323, 1.214138e15).frequency(794, 2.102138e14));
     place(sigma_vs_nu_K, {18},  // LS_Ne_3s_2S_6s_3S
           CrossSectionTable(1320, {1.685668e16, 2.572e-22}, {1.737942e14, 4.053e-18})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.613753e15, 2.61e-20}).frequency(78, 2.971184e15)
               // modelled places and values:
-              .cross_section(536, 3.716e-15).point(537, {1.071288e15, 2.45e-14}).cross_section(538, 3.507e-15)
+              .cross_section(536, 3.716e-15).point(537, {1.071288e15, 2.45e-14}).frequency(538, 1.071263e15)
+              .cross_section(538, 3.507e-15)
               .points(713, {{7.237892e14, 4.623e-23}, {7.196158e14, 4.827e-25}, {7.153924e14, 6.785e-23}})
               .frequency(1318, 1.887942e14));
     place(sigma_vs_nu_K, {19},  // LS_Ne_3s_2S_6s_1S
@@ -123,19 +125,21 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.290322e15, 1.016e-20}).frequency(78, 2.961711e15)
               .point(931, {2.450195e14, 1.135e-21})
               // modelled places and values:
-              .point(427, {1.06878e15, 1.273e-15}).point(597, {6.509968e14, 3.522e-18}).frequency(937, 1.793213e14));
+              .point(427, {1.06878e15, 1.273e-15}).frequency(428, 1.068755e15).point(597, {6.509968e14, 3.522e-18})
+              .frequency(937, 1.793213e14));
     place(sigma_vs_nu_K, {20},  // LS_Ne_3s_2S_5d_1D
           CrossSectionTable(909, {1.533817e16, 4.85e-22}, {1.404366e14, 2.599e-17})
               .precision(7, 4).inverse_cube_tail(78).point(77, {3.288214e15, 4.922e-20}).frequency(78, 2.959603e15)
               .point(907, {2.429114e14, 1.627e-17})
               // modelled places and values:
-              .frequency(421, 1.049719e15).point(425, {1.037896e15, 1.201e-15}));
+              .frequency(421, 1.049719e15).point(425, {1.037896e15, 1.201e-15}).frequency(426, 1.037871e15));
     place(sigma_vs_nu_K, {21},  // LS_Ne_3s_2S_5d_3D
           CrossSectionTable(979, {1.52385e16, 2.547e-22}, {1.408464e14, 5.861e-17})
               .precision(7, 4).inverse_cube_tail(78).points(77, {{3.266847e15, 2.585e-20}, {2.938237e15, 3.691e-20}})
               .point(818, {1.071709e15, 5.903e-15})
               // modelled places and values:
-              .frequency(820, 1.049719e15).point(934, {2.618675e14, 1.758e-17}).frequency(977, 1.558464e14));
+              .frequency(819, 1.071684e15).frequency(820, 1.049719e15).point(934, {2.618675e14, 1.758e-17})
+              .frequency(977, 1.558464e14));
     place(sigma_vs_nu_K, {22},  // LS_Ne_3s_2S_6p_3Po
           CrossSectionTable(941, {1.523333e16, 1.311e-22}, {1.289154e14, 6.345e-17})
               .precision(7, 4).inverse_cube_tail(78).points(77, {{3.265739e15, 1.331e-20}, {2.936004e15, 1.787e-20}})
