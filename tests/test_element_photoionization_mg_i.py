@@ -322,13 +322,15 @@ def test_identical_levels_1_to_3_end_pairs(mg_i):
 
 @pytest.mark.parametrize("level", sorted(CATALOGUE))
 def test_tail_law(mg_i, level):
-    """Frequencies fall by e^-0.02 per column to within 2e-6; the cross sections follow nu^-3 from the tail's
-    last column, rounded to four digits (bit-identical), but at the two stored rounding ties."""
+    """Frequencies fall by e^-0.02 per column from the tail's last one, to within 2e-6 (1.4e-6 in levels 50
+    to 53); the cross sections follow nu^-3 from the tail's last column, rounded to four digits
+    (bit-identical), but at the two stored rounding ties."""
     nu, sigma = mg_i[level]
     tail = CATALOGUE[level][1]
     anchor = tail - 1
     columns = np.arange(tail)
-    np.testing.assert_allclose(nu[:tail], nu[anchor] * np.exp(0.02 * (anchor - columns)), rtol=2e-6, atol=0)
+    rtol = 1.4e-6 if 50 <= level <= 53 else 2e-6
+    np.testing.assert_allclose(nu[:tail], nu[anchor] * np.exp(0.02 * (anchor - columns)), rtol=rtol, atol=0)
     for c in range(anchor):
         if (level, c) not in TAIL_TIES:
             assert sigma[c] == float(f"{sigma[anchor] * math.pow(nu[anchor] / nu[c], 3):.3e}"), c
