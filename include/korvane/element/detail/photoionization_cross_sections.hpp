@@ -36,7 +36,7 @@ class CrossSectionTable {
     }
 
     // A tail anchored at its last column instead: the frequencies of the leading `columns` columns
-    // fall by e^-0.02 per column (log-evenly between the first column and a stated last one), and each
+    // fall by e^-0.02 per column down to the last one (from the first if the last is not stated), and each
     // cross section is the anchor's times (anchor frequency / own frequency)^3, from the stored
     // frequencies, to the stored digits. An anchor cross section left to the model is the one that
     // gives the first column's stated value back.
@@ -182,6 +182,9 @@ inline BivariateTable CrossSectionTable::build() const
     if (anchor > 0) {
         if (std::isnan(nu[anchor]))
             nu[anchor] = nu[0] * std::exp(-0.02 * anchor);
+        for (int c = 1; c < anchor; ++c)
+            if (std::isnan(nu[c]))
+                nu[c] = nu[anchor] * std::exp(0.02 * (anchor - c));
         if (modelled_anchor)
             sigma[anchor] = sigma[0] * std::pow(nu[0] / nu[anchor], 3.0);
     }
