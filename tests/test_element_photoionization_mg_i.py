@@ -511,6 +511,18 @@ def test_cross_section_rises_towards_the_threshold(mg_i, energies, level):
     assert np.all(np.diff(sigma[near]) > 0)
 
 
+@pytest.mark.parametrize("level", sorted(FIRST_DENSE))
+def test_sparse_end(mg_i, energies, level):
+    """Levels 21 to 38 end in a sparse run of 13 to 30 columns, neighbours a factor of 1.02 to 1.94 apart,
+    that begins 1.8 to 2.8 eV above the threshold."""
+    E_K, I, _ = energies
+    nu = mg_i[level][0]
+    ratio = nu[:-1] / nu[1:]
+    run = len(ratio) - np.flatnonzero(ratio < 1.02)[-1] - 1
+    assert 13 <= run <= 30 and ratio[-run:].max() <= 1.94
+    assert 1.8 <= h_eV_s * nu[-run - 1] + E_K[level] - I <= 2.8
+
+
 def test_calls_return_fresh_read_only_copies(mg_i):
     with pytest.raises(ValueError):
         mg_i[0][0, 0] = 1.0

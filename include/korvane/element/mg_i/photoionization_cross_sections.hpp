@@ -9,9 +9,10 @@
 // 140 meV, upper ones 110 meV below the Mg II thresholds); the threshold columns of levels 29, 40 and
 // 47 to 49; in levels 0 to 21 the second-lowest frequency (1.5e13 s-1 above the lowest, and clear of
 // the threshold) and the narrowest step (2.5e10 s-1, beside the largest cross section); in levels 21
-// to 38 the rise towards the threshold (a minimum 0.5 eV above it); and the place of the largest
-// cross section of all tables, in level 42. Frequencies run from highest to lowest, as the data set
-// stores them; the last columns of levels 61 and 63 step back above the first, as stored.
+// to 38 the sparse end (20 columns from 2.3 eV above the threshold down to it) and the rise towards
+// the threshold (a minimum 0.5 eV above it); and the place of the largest cross section of all
+// tables, in level 42. Frequencies run from highest to lowest, as the data set stores them; the last
+// columns of levels 61 and 63 step back above the first, as stored.
 
 #include "korvane/element/detail/photoionization_cross_sections.hpp"
 
@@ -139,14 +140,14 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .precision(7, 4).inverse_cube_tail(78).points(77, {{3.266847e15, 2.585e-20}, {2.938237e15, 3.691e-20}})
               .point(818, {1.071709e15, 5.903e-15})
               // modelled columns and values:
-              .frequency(819, 1.071684e15).frequency(820, 1.049719e15).point(934, {2.618675e14, 1.758e-17})
-              .frequency(977, 1.558464e14));
+              .frequency(819, 1.071684e15).frequency(825, 1.049719e15).frequency(958, 6.971055e14)
+              .point(970, {2.618675e14, 1.758e-17}).frequency(977, 1.558464e14));
     place(sigma_vs_nu_K, {22},  // LS_Ne_3s_2S_6p_3Po
           CrossSectionTable(941, {1.523333e16, 1.311e-22}, {1.289154e14, 6.345e-17})
               .precision(7, 4).inverse_cube_tail(78).points(77, {{3.265739e15, 1.331e-20}, {2.936004e15, 1.787e-20}})
               .point(834, {1.065847e15, 5.331e-15}).frequency(939, 1.397377e14)
               // modelled columns and values:
-              .point(907, {2.603645e14, 1.904e-17}));
+              .frequency(919, 6.956025e14).point(931, {2.603645e14, 1.904e-17}));
     place(sigma_vs_nu_K, {23},  // LS_Ne_3s_2S_5f
           CrossSectionTable(1195, {1.667196e16, 1.816e-22}, {1.233714e14, 6.431e-17})
               .precision(7, 4).inverse_cube_tail(78).gap(194).gap(268).gap(337).gap(577).gap(732).gap(841).gap(1017)
@@ -157,7 +158,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(840, 2.193997e15).frequency(843, 2.193206e15).frequency(1016, 1.171877e15)
               .frequency(1019, 1.171741e15).point(1113, {1.072296e15, 3.696e-15}).frequency(1193, 1.341938e14)
               // modelled columns and values:
-              .point(1168, {2.547935e14, 1.929e-17}));
+              .frequency(1173, 6.900315e14).point(1185, {2.547935e14, 1.929e-17}));
     place(sigma_vs_nu_K, {24},  // LS_Ne_3s_2S_6p_1Po
           CrossSectionTable(812, {1.520224e16, 1.765e-22}, {1.112955e14, 9.875e-18})
               .precision(7, 4).inverse_cube_tail(78).gap(99).gap(132).gap(152).gap(260).gap(395).gap(434).gap(617)
@@ -166,7 +167,9 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(151, 2.881852e15).frequency(154, 2.880838e15).frequency(259, 2.517695e15)
               .frequency(262, 2.516847e15).frequency(394, 2.243062e15).frequency(397, 2.241897e15)
               .frequency(433, 2.192556e15).frequency(436, 2.192152e15).frequency(616, 1.171023e15)
-              .frequency(619, 1.170551e15).point(677, {1.139926e15, 1.197e-15}).frequency(810, 1.33072e14));
+              .frequency(619, 1.170551e15).point(677, {1.139926e15, 1.197e-15}).frequency(810, 1.33072e14)
+              // modelled columns and values:
+              .frequency(790, 6.897085e14));
     place(sigma_vs_nu_K, {25},  // LS_Ne_3s_2S_5g
           CrossSectionTable(1109, {1.519666e16, 2.11e-24}, {1.210538e14, 3.938e-19})
               .precision(7, 4).inverse_cube_tail(78).gap(153).gap(214).gap(253).gap(498).gap(702).gap(732).gap(865)
@@ -177,7 +180,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(731, 2.197464e15).frequency(734, 2.190614e15).frequency(864, 1.170093e15)
               .frequency(867, 1.169355e15).point(1002, {1.072615e15, 1.081e-13}).frequency(1107, 1.318761e14)
               // modelled columns and values:
-              .point(1074, {2.530395e14, 1.181e-19}));
+              .frequency(1087, 6.882775e14).point(1099, {2.530395e14, 1.181e-19}));
     place(sigma_vs_nu_K, {27},  // LS_Ne_3s_2S_7s_3S
           CrossSectionTable(1248, {1.65796e16, 1.105e-22}, {1.035708e14, 8.802e-18})
               .precision(7, 4).inverse_cube_tail(78).gap(115).gap(176).gap(210).gap(478).gap(707).gap(775).gap(950)
@@ -188,7 +191,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(774, 2.178776e15).frequency(777, 2.173406e15).frequency(949, 1.174748e15)
               .frequency(952, 1.151873e15).point(1095, {1.071146e15, 4.474e-14}).frequency(1246, 1.143932e14)
               // modelled columns and values:
-              .point(1197, {2.352805e14, 2.641e-18}));
+              .frequency(1226, 6.705185e14).point(1238, {2.352805e14, 2.641e-18}));
     place(sigma_vs_nu_K, {28},  // LS_Ne_3s_2S_7s_1S
           CrossSectionTable(931, {1.509276e16, 4.934e-23}, {9.877942e13, 5.02e-18})
               .precision(7, 4).inverse_cube_tail(78).gap(96).gap(117).gap(125).gap(228).gap(377).gap(432).gap(656)
@@ -199,7 +202,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(431, 2.175899e15).frequency(434, 2.16771e15).frequency(655, 1.159002e15)
               .frequency(658, 1.145675e15).point(770, {1.091838e15, 4.897e-15}).frequency(929, 1.096018e14)
               // modelled columns and values:
-              .point(887, {2.016426e14, 1.066e-21}));
+              .frequency(909, 6.658965e14).point(922, {2.016426e14, 1.066e-21}));
     place(sigma_vs_nu_K, {29},  // LS_Ne_3s_2S_6d_1D
           CrossSectionTable(889, {1.559384e16, 2.443e-22}, {8.801191e13, 1.76e-17})
               .precision(7, 4).inverse_cube_tail(75).gap(94).gap(110).gap(136).gap(250).gap(365).gap(442).gap(587)
@@ -210,7 +213,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(367, 2.219306e15).frequency(441, 2.17632e15).frequency(444, 2.168664e15)
               .frequency(586, 1.159189e15).frequency(589, 1.147336e15).point(758, {1.092025e15, 6.351e-15})
               // modelled columns and values:
-              .point(862, {2.302435e14, 5.28e-18}).frequency(887, 1.577038e14));
+              .frequency(867, 6.654815e14).point(882, {2.302435e14, 5.28e-18}).frequency(887, 1.577038e14));
     place(sigma_vs_nu_K, {30},  // LS_Ne_3s_2S_6d_3D
           CrossSectionTable(967, {1.503253e16, 1.42e-22}, {8.586836e13, 9.19e-17})
               .precision(7, 4).inverse_cube_tail(78).gap(102).gap(116).gap(122).gap(228).gap(404).gap(444).gap(577)
@@ -221,7 +224,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(443, 2.165285e15).frequency(446, 2.154728e15).frequency(576, 1.146091e15)
               .frequency(579, 1.13417e15).point(755, {1.071471e15, 1.083e-14}).frequency(965, 9.669071e13)
               // modelled columns and values:
-              .point(894, {2.176655e14, 2.757e-17}));
+              .frequency(945, 6.529035e14).point(957, {2.176655e14, 2.757e-17}));
     place(sigma_vs_nu_K, {31},  // LS_Ne_3s_2S_7p_3Po
           CrossSectionTable(924, {1.502877e16, 7.37e-23}, {8.506105e13, 8.938e-17})
               .precision(7, 4).inverse_cube_tail(78).gap(81).gap(99).gap(106).gap(221).gap(407).gap(453).gap(599)
@@ -232,7 +235,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(452, 2.168773e15).frequency(455, 2.153199e15).frequency(598, 1.145284e15)
               .frequency(601, 1.133431e15).point(771, {1.067969e15, 8.979e-15}).frequency(922, 9.588343e13)
               // modelled columns and values:
-              .point(871, {2.166301e14, 2.681e-17}));
+              .frequency(902, 6.518681e14).point(913, {2.166301e14, 2.681e-17}));
     place(sigma_vs_nu_K, {32},  // LS_Ne_3s_2S_6f
           CrossSectionTable(1264, {1.501477e16, 6.219e-23}, {9.288232e13, 7.372e-17})
               .precision(7, 4).inverse_cube_tail(78).gap(131).gap(172).gap(204).gap(499).gap(626).gap(794).gap(994)
@@ -243,7 +246,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(793, 2.162586e15).frequency(796, 2.151895e15).frequency(993, 1.142283e15)
               .frequency(996, 1.130361e15).point(1108, {1.072121e15, 6.026e-15})
               // modelled columns and values:
-              .point(1210, {2.136891e14, 2.212e-17}));
+              .frequency(1243, 6.489271e14).point(1254, {2.136891e14, 2.212e-17}));
     place(sigma_vs_nu_K, {33},  // LS_Ne_3s_2S_7p_1Po
           CrossSectionTable(743, {1.501266e16, 1.045e-22}, {9.243125e13, 9.791e-18})
               .precision(7, 4).inverse_cube_tail(78).gap(85).gap(98).gap(110).gap(213).gap(351).gap(380).gap(557)
@@ -254,7 +257,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(353, 2.201256e15).frequency(379, 2.162355e15).frequency(382, 2.151512e15)
               .frequency(556, 1.141832e15).frequency(559, 1.129978e15).point(616, {1.099285e15, 4.642e-15})
               // modelled columns and values:
-              .point(699, {2.135476e14, 2.937e-18}));
+              .frequency(722, 6.487856e14).point(733, {2.135476e14, 2.937e-18}));
     place(sigma_vs_nu_K, {34},  // LS_Ne_3s_2S_6g
           CrossSectionTable(1171, {1.354417e16, 2.332e-24}, {9.157171e13, 8.576e-19})
               .precision(7, 4).inverse_cube_tail(78).gap(131).gap(158).gap(185).gap(454).gap(709).gap(742).gap(940)
@@ -265,7 +268,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(741, 2.16193e15).frequency(744, 2.150379e15).frequency(939, 1.140972e15)
               .frequency(942, 1.129119e15).point(1045, {1.072028e15, 2.123e-15})
               // modelled columns and values:
-              .point(1127, {2.126314e14, 2.573e-19}));
+              .frequency(1150, 6.478694e14).point(1161, {2.126314e14, 2.573e-19}));
     place(sigma_vs_nu_K, {36},  // LS_Ne_3s_2S_8s_3S
           CrossSectionTable(1161, {1.684708e16, 6.015e-23}, {7.029331e13, 1.404e-17})
               .precision(7, 4).inverse_cube_tail(75).gap(92).gap(107).gap(122).gap(382).gap(611).gap(674).gap(869)
@@ -278,7 +281,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(868, 1.14147e15).frequency(871, 1.118663e15).point(976, {1.071262e15, 4.089e-14})
               .frequency(1159, 8.111566e13)
               // modelled columns and values:
-              .point(1094, {2.020818e14, 4.212e-18}));
+              .frequency(1139, 6.373198e14).point(1150, {2.020818e14, 4.212e-18}));
     place(sigma_vs_nu_K, {37},  // LS_Ne_3s_2S_7d_1D
           CrossSectionTable(852, {1.897922e16, 1.511e-22}, {7.897839e13, 1.247e-17})
               .precision(7, 4).inverse_cube_tail(70).gap(85).gap(89).gap(97).gap(211).gap(337).gap(408).gap(561)
@@ -291,7 +294,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(410, 2.137854e15).frequency(560, 1.139333e15).frequency(563, 1.116321e15)
               .point(705, {1.061215e15, 1.674e-14})
               // modelled columns and values:
-              .point(799, {1.997353e14, 3.741e-18}));
+              .frequency(831, 6.349733e14).point(842, {1.997353e14, 3.741e-18}));
     place(sigma_vs_nu_K, {38},  // LS_Ne_3s_2S_8s_1S
           CrossSectionTable(906, {1.494682e16, 2.876e-23}, {7.831613e13, 4.882e-18})
               .precision(7, 4).inverse_cube_tail(78).gap(85).gap(89).gap(92).gap(193).gap(350).gap(396).gap(633)
@@ -302,7 +305,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(395, 2.152422e15).frequency(398, 2.137397e15).frequency(632, 1.138671e15)
               .frequency(635, 1.114749e15).point(750, {1.060553e15, 1.268e-14})
               // modelled columns and values:
-              .point(855, {1.800166e14, 3.957e-22}));
+              .frequency(885, 6.345986e14).point(897, {1.800166e14, 3.957e-22}));
     place(sigma_vs_nu_K, {39},  // LS_Ne_3s_2S_7d_3D
           CrossSectionTable(975, {1.491011e16, 8.747e-23}, {7.044433e13, 8.583e-17})
               .precision(7, 4).inverse_cube_tail(78).gap(86).gap(113).gap(210).gap(394).gap(434).gap(569)
