@@ -235,7 +235,7 @@ EXTREMES_1_21 = {
 # Single-column dips and peaks: level -> (frequency, value, value at the lower, value at the higher frequency).
 SPIKES = {5: (1.581133e15, 8.383e-27, 3.871e-24, 3.032e-24), 6: (1.569867e15, 1.961e-24, 2.922e-21, 3.457e-21),
           18: (7.196158e14, 4.827e-25, 6.785e-23, 4.623e-23)}
-# Threshold relations of the lowest frequency (Part of the catalogue).
+# Threshold relations at the lowest frequencies, as the catalogue groups the levels.
 AT_THRESHOLD = [16, 19, 21, 32, 33, 34, 37, 38, 39, 41, 42, 43, 46, 58, 60, 61, 63]
 NEXT_AT_THRESHOLD = [22, 23, 25, 27, 28, 30, 31, 36, 40, 47, 48, 49, 50, 51, 52, 53]
 OFF_THRESHOLD = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 20, 24, 29]

@@ -208,18 +208,21 @@ inline BivariateTable CrossSectionTable::build() const
             return sigma_rounded(sigma_anchor * std::pow(table(0, anchor) / table(0, c), 3.0));
         };
         if (modelled_anchor) {
-            // The stored anchor nearest the exact one that reproduces the first column.
+            // The stored anchor nearest the exact one whose law gives the first column back.
             const double exact = sigma[0] * std::pow(table(0, 0) / table(0, anchor), 3.0);
             const double unit = std::pow(10.0, std::floor(std::log10(exact)) - (sigma_digits_ - 1));
-            for (int step = 0; step < 20; ++step) {
-                const double up = sigma_rounded(exact + step * unit), down = sigma_rounded(exact - step * unit);
-                if (law(up, 0) == sigma[0]) { table(1, anchor) = up; break; }
-                if (law(down, 0) == sigma[0]) { table(1, anchor) = down; break; }
-            }
+            bool found = false;
+            for (int step = 0; step < 20 && !found; ++step)
+                for (const double candidate : {exact + step * unit, exact - step * unit})
+                    if (!found && law(sigma_rounded(candidate), 0) == sigma[0]) {
+                        table(1, anchor) = sigma_rounded(candidate);
+                        found = true;
+                    }
         }
         std::vector<bool> stated(N, false);
         for (const Anchor& a : anchors_)
-            stated[a.column] = !std::isnan(a.sigma);
+            if (!std::isnan(a.sigma))
+                stated[a.column] = true;
         for (int c = 0; c < anchor; ++c)
             if (!stated[c])
                 table(1, c) = law(table(1, anchor), c);
