@@ -36,6 +36,25 @@ class CrossSectionTable {
         return *this;
     }
 
+    // A tail anchored at its last column instead: the frequencies of the leading `columns` columns
+    // fall by e^-0.02 per column down to the last one (from the first if the last is not stated), and each
+    // cross section is the anchor's times (anchor frequency / own frequency)^3, from the stored
+    // frequencies, to the stored digits. An anchor cross section left to the model is the one that
+    // gives the first column's stated value back.
+    CrossSectionTable& inverse_cube_tail(int columns)
+    {
+        anchored_tail_ = columns;
+        return *this;
+    }
+
+    // The data set's precision in significant digits (frequency, cross section).
+    CrossSectionTable& precision(int nu_digits, int sigma_digits)
+    {
+        nu_digits_ = nu_digits;
+        sigma_digits_ = sigma_digits;
+        return *this;
+    }
+
     // A gap marker: two zero cross sections at `column` and `column` + 1; the first repeats the
     // frequency of the column before, the second that of the column after.
     CrossSectionTable& gap(int column)
@@ -121,6 +140,8 @@ class CrossSectionTable {
 
     int columns_;
     int tail_ = 0;
+    int anchored_tail_ = 0;
+    int nu_digits_ = 6, sigma_digits_ = 3;
     bool doubled_ = false;
     std::vector<Gap> gaps_;
     std::vector<Anchor> anchors_;
@@ -193,6 +214,17 @@ inline BivariateTable CrossSectionTable::build() const
         if (!std::isnan(a.sigma))
             sigma[a.column] = a.sigma;
     }
+    const int anchor = anchored_tail_ - 1;
+    const bool modelled_anchor = anchor > 0 && std::isnan(sigma[anchor]);
+    if (anchor > 0) {
+        if (std::isnan(nu[anchor]))
+            nu[anchor] = nu[0] * std::exp(-0.02 * anchor);
+        for (int c = 1; c < anchor; ++c)
+            if (std::isnan(nu[c]))
+                nu[c] = nu[anchor] * std::exp(0.02 * (anchor - c));
+        if (modelled_anchor)
+            sigma[anchor] = sigma[0] * std::pow(nu[0] / nu[anchor], 3.0);
+    }
     std::vector<int> data;
     for (int c = 0; c < N; ++c)
         if (role[c] == Role::data)
@@ -209,11 +241,37 @@ inline BivariateTable CrossSectionTable::build() const
     }
     cross_section_model::fill_log_linear(sigma, data);
 
-    // The data set's precision: six significant digits of frequency, three of cross section.
+    // The data set's precision: by default six significant digits of frequency, three of cross section.
+    const auto nu_rounded = [&](double v) { return korvane::detail::round_significant(v, nu_digits_); };
+    const auto sigma_rounded = [&](double v) { return korvane::detail::round_significant(v, sigma_digits_); };
     BivariateTable table(2, N);
     for (int c : data) {
-        table(0, c) = korvane::detail::round_significant(nu[c], 6);
-        table(1, c) = korvane::detail::round_significant(sigma[c], 3);
+        table(0, c) = nu_rounded(nu[c]);
+        table(1, c) = sigma_rounded(sigma[c]);
+    }
+    if (anchor > 0) {
+        const auto law = [&](double sigma_anchor, int c) {
+            return sigma_rounded(sigma_anchor * std::pow(table(0, anchor) / table(0, c), 3.0));
+        };
+        if (modelled_anchor) {
+            // The stored anchor nearest the exact one whose law gives the first column back.
+            const double exact = sigma[0] * std::pow(table(0, 0) / table(0, anchor), 3.0);
+            const double unit = std::pow(10.0, std::floor(std::log10(exact)) - (sigma_digits_ - 1));
+            bool found = false;
+            for (int step = 0; step < 20 && !found; ++step)
+                for (const double candidate : {exact + step * unit, exact - step * unit})
+                    if (!found && law(sigma_rounded(candidate), 0) == sigma[0]) {
+                        table(1, anchor) = sigma_rounded(candidate);
+                        found = true;
+                    }
+        }
+        std::vector<bool> stated(N, false);
+        for (const Anchor& a : anchors_)
+            if (!std::isnan(a.sigma))
+                stated[a.column] = true;
+        for (int c = 0; c < anchor; ++c)
+            if (!stated[c])
+                table(1, c) = law(table(1, anchor), c);
     }
     for (int c = 0; c < N; ++c)
         if (role[c] == Role::copy)
