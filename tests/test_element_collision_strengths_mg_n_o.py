@@ -150,17 +150,17 @@ def steps(row):
 @pytest.mark.parametrize("ion", ION)
 def test_pairs_grid_and_digits(ion, tables):
     table = getattr(element, ion).f_vs_T_KK()
-    spec = ION[ion]
-    assert len(table) == spec["K"] and all(len(row) == spec["K"] for row in table)
+    facts = ION[ion]
+    assert len(table) == facts["K"] and all(len(row) == facts["K"] for row in table)
     assert all(entry.shape[0] == 2 and not entry.flags.writeable for row in table for entry in row)
     entries = tables[ion]
-    assert set(entries) == spec["pairs"]
+    assert set(entries) == facts["pairs"]
     assert len(entries) == {"mg_i": 305, "n_i": 276, "o_i": 153}[ion]
     for entry in entries.values():
-        assert list(entry[0]) == spec["grid"]  # exact doubles
+        assert list(entry[0]) == facts["grid"]  # exact doubles
         assert np.all(entry[1] >= 0)
         for v in entry[1]:  # at most `digits` significant digits: exact after a round trip through them
-            assert float(f"{v:.{spec['digits'] - 1}e}") == v
+            assert float(f"{v:.{facts['digits'] - 1}e}") == v
 
 
 @pytest.mark.parametrize("ion, pair, row", QUOTED)
