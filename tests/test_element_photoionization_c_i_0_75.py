@@ -174,6 +174,7 @@ def test_order_digits_and_range(tables, level):
     allowed = {0: {13, 22}, 5: {128}}.get(GROUP[level][0], set())
     assert {c for c in range(1, nu.size) if not nu[c] < nu[c - 1]} == allowed
     assert all(decimal(v, 6) for v in nu) and all(decimal(v, 3) for v in sigma)
+    assert np.all(np.fmod(nu, 1e9) == 0)  # whole multiples of 1e9 s-1
     assert np.all(np.isfinite(sigma)) and sigma.min() >= 5.77e-23 and sigma.max() <= 4.06e-14
     if level > 5:
         assert 2.44652e16 <= nu[0] <= 3.02605e16 and nu[-1] == nu.min() >= 5.13527e13

@@ -242,14 +242,17 @@ inline BivariateTable ResonanceTable::build() const
         int c = after + 1;
         while (c < N && grid[c] > run.front().nu)
             ++c;
+        const int length = int(run.size());
         auto taken = [&](int from) {
-            for (int q = 0; q < int(run.size()); ++q)
+            for (int q = 0; q < length; ++q)
                 if (!std::isnan(nu[from + q]))
                     return true;
             return false;
         };
-        while (taken(c))
+        while (c + length <= N && taken(c))
             ++c;
+        if (c + length > N)
+            continue;  // no room: a description that cannot hold its runs keeps its other values
         for (const CrossSectionPoint& p : run) {
             nu[c] = p.nu;
             if (!std::isnan(p.sigma)) {
@@ -291,8 +294,8 @@ inline BivariateTable ResonanceTable::build() const
             return worst;
         };
         double best = S0, least = spread(S0);
-        for (int q = 1; q <= 40 && least > 0.006; ++q)
-            for (double S : {S0 * (1.0 - margin * q / 41.0), S0 * (1.0 + margin * q / 41.0)})
+        for (int q = 1; q <= 12 && least > 0.006; ++q)
+            for (double S : {S0 * (1.0 - margin * q / 13.0), S0 * (1.0 + margin * q / 13.0)})
                 if (const double worst = spread(S); worst < least) {
                     least = worst;
                     best = S;
