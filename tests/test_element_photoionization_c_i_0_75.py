@@ -255,7 +255,7 @@ def test_level_38(tables):
     dense, coarse = nu[78:1159], nu[1158:]
     assert np.all((dense[:-1] / dense[1:] >= 1.0000079) & (dense[:-1] / dense[1:] <= 1.0625))
     assert np.all((coarse[1:-1] / coarse[2:] >= 1.0124) & (coarse[1:-1] / coarse[2:] <= 1.147))
-    assert (nu[:-1] / nu[1:]).argmax() == 1158
+    assert (nu[:-1] / nu[1:]).argmax() == 1158 and np.all(coarse[1:-1] - coarse[2:] >= 1.3e13)
     assert nu[1187] - nu[1188] == tables[39][0, 1269] - tables[39][0, 1270]
     # Equal neighbours only at the three stated pairs; 1e-16 or more only in the three groups.
     assert list(nu[np.flatnonzero(sigma[1:] == sigma[:-1])]) == [5.24675e15, 4.87947e15, 3.09144e15]
@@ -275,6 +275,8 @@ def test_levels_39_to_41(tables):
     assert np.all(np.abs(nu[:77] - 2.66115e16 * np.exp(-0.02 * i)) <= 2 * np.array([unit(v, 6) for v in nu[:77]]))
     s3 = sigma[:77] * nu[:77] ** 3
     assert s3.max() / s3.min() < 1.01 and np.all(np.diff(sigma[:79]) > 0)
+    assert np.all(np.abs(sigma[:77] - 4.48e-21 * (2.66115e16 / nu[:77]) ** 3) <= [unit(v, 3) for v in sigma[:77]])
+    assert np.all(nu[1261:-1] - nu[1262:] >= 2.5e13)
     assert sigma[79] < sigma[78]  # the first local maximum tops the rising head
     assert list(np.flatnonzero(sigma > 1e-16)) == [859, 860, 861, 862, 983, 984, 985]
     assert np.all(np.diff(sigma[1260:]) > 0)
