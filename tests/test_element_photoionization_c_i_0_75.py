@@ -254,6 +254,7 @@ def test_level_38(tables):
     # Stretches: dense 78-1158, coarse 1159-1188, the widest gap between them.
     dense, coarse = nu[78:1159], nu[1158:]
     assert np.all((dense[:-1] / dense[1:] >= 1.0000079) & (dense[:-1] / dense[1:] <= 1.0625))
+    assert np.min(dense[:-1] - dense[1:]) == pytest.approx(3e10, abs=1)  # "steps as small as 3e10"
     assert np.all((coarse[1:-1] / coarse[2:] >= 1.0124) & (coarse[1:-1] / coarse[2:] <= 1.147))
     assert (nu[:-1] / nu[1:]).argmax() == 1158 and np.all(coarse[1:-1] - coarse[2:] >= 1.3e13)
     assert nu[1187] - nu[1188] == tables[39][0, 1269] - tables[39][0, 1270]
@@ -284,7 +285,7 @@ def test_levels_39_to_41(tables):
     np.testing.assert_allclose(shares, [30, 22, 13, 10, 5.6, 6.2, 6.8, 7.6, 8.6, 9.8], atol=0.2)  # "about"
     np.testing.assert_allclose(np.diff(nu[1264:]) / -1e13, [2.52, 2.61, 2.70, 2.80, 2.90, 3.01], atol=0.006)
     steps = nu[78:1260] / nu[79:1261]
-    assert nu[78 + steps.argmax()] == 1.76761e15 and np.all(nu[76:1270] - nu[77:] >= 4e10)
+    assert nu[78 + steps.argmax()] == 1.76761e15 and np.min(nu[76:1270] - nu[77:]) == pytest.approx(4e10, abs=1)
 
 
 def test_level_42(tables):
@@ -301,7 +302,11 @@ def test_level_42(tables):
     assert nu[74] - nu[-1] == tables[39][0, 76] - tables[39][0, -1]
     np.testing.assert_allclose(nu[-7:], tables[39][0, -7:] - 8.33e12, atol=1e9)
     steps = nu[75:1139] / nu[76:]
-    assert nu[75 + steps.argmax()] == 1.88778e15 and np.all(nu[:-1] - nu[1:] >= 4e10)
+    assert nu[75 + steps.argmax()] == 1.88778e15 and np.min(nu[:-1] - nu[1:]) == pytest.approx(4e10, abs=1)
+    # Stated frequencies of this grid 8.33e12 s-1 below stated ones of the 4p 3D grid.
+    for here, there in [(74, 76), (656, 859), (789, 984), (1133, 1264), (1139, 1270)]:
+        assert tables[39][0, there] - nu[here] == pytest.approx(8.33e12, abs=1e9)
+    assert 1.52208e15 - 1.51375e15 == pytest.approx(8.33e12, abs=1e9) and 1.52208e15 in tables[39][0]
 
 
 def test_level_47_falls_at_its_threshold(tables):

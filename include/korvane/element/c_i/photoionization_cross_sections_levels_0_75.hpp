@@ -10,7 +10,9 @@
 // common mesh (levels 38-75) or steps evenly down from 1.4 times the lowest frequency (10-37); cross
 // sections follow the head's inverse cube, then a floor between the stated course values lowered
 // by a hashed ripple; the heights that are only bounded (peaks of level 38's series, values of at
-// least 1e-16 in levels 38, 39 and 42, the neighbours of level 42's dips) are chosen inside their bounds.
+// least 1e-16 in levels 38, 39 and 42, the neighbours of level 42's dips) are chosen inside their bounds;
+// level 39 holds the partners of level 42's stated frequencies (8.33e12 s-1 above them), level 38 its
+// narrowest step at its series of peaks.
 
 #include "korvane/element/detail/photoionization_resonances.hpp"
 
@@ -130,7 +132,7 @@ inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
               .near({{4.24679e15, 1.9e-17}})
               .near({{4.12473e15, 4.28e-17}})
               .near({{4.02125e15, 1.2e-17}})
-              .near({{3.79446e15, 3.04e-18}})
+              .near({{3.79449e15, unknown}, {3.79446e15, 3.04e-18}})  // the narrowest step, 3e10 s-1
               .near({{3.73572e15, 4.03e-18}})
               .near({{3.42055e15, 1.3e-16}, {3.40372e15, 2.33e-16}, {3.39655e15, 1.1e-16}})
               .near({{3.09144e15, 4.45e-18}, {3.08963e15, 4.45e-18}})
@@ -154,6 +156,14 @@ inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
               .spikes(983, {{unknown, 1.6e-16}, {2.9711e15, 4.47e-16}, {unknown, 1.3e-16}})
               .spikes(1169, {{2.27875e15, 5.33e-17}})
               .near({{1.76761e15, unknown}, {1.52208e15, unknown}})
+              // Partners of stated frequencies of level 42, whose grid runs 8.33e12 s-1 below this one.
+              .near({{4.88293e15, unknown}, {4.88289e15, unknown}})  // the narrowest step, 4e10 s-1
+              .near({{3.80834e15, unknown}})
+              .near({{2.80913e15, unknown}})
+              .near({{2.29304e15, unknown}})
+              .near({{1.89611e15, unknown}})
+              .near({{1.50959e15, unknown}})
+              .near({{1.49673e15, unknown}})
               .equal_next(392)
               .equal_next(446)
               .equal_next(883)
