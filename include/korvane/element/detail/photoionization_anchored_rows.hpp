@@ -87,13 +87,13 @@ class AnchoredRows {
         return *this;
     }
 
-    // A narrow resonance at a stated pair: half its height one column to either side, the background
+    // A narrow resonance at a stated pair: 0.4 of its height one column to either side, the background
     // two columns away (where those columns are not stated).
     AnchoredRows& peak(int column, CrossSectionPoint p)
     {
         point(column, p);
         for (int side : {-1, 1}) {
-            sigma_.push_back({column + side, 0.5 * p.sigma, shoulder});
+            sigma_.push_back({column + side, 0.4 * p.sigma, shoulder});
             sigma_.push_back({column + 2 * side, 1.0, foot});
         }
         return *this;
