@@ -526,10 +526,10 @@ def test_window_bands_123_144(tables, level):
         assert b_low <= nu[c + 2] <= b_high and a_low <= nu[c - 1] <= a_high, (level, c)
 
 
-def test_window_bands_145_153(tables):
+def test_window_bands_144_153(tables):
     """The lower edges lie inside the published bands, no two tables sharing an edge frequency."""
     edges = {}
-    for k in (145, 146, 148, 149, 150, 151, 152, 153):
+    for k in (144, 145, 146, 148, 149, 150, 151, 152, 153):
         nu = tables[k][0]
         starts = windows(tables[k])
         bands = BANDS_145_153_TRIPLET if len(starts) == 9 else BANDS_145_153_SINGLET

@@ -194,9 +194,10 @@ inline AnchoredRows published_windows(int N, CrossSectionPoint first, CrossSecti
 
 }  // namespace high_levels
 
-inline void place_levels_76_157(std::vector<BivariateTable>& sigma_vs_nu_K)
+namespace high_levels {
+
+inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
 {
-    using namespace high_levels;
     using korvane::element::detail::place;
     const Vector E = E_K();
     const double* steps = low_end_steps;
@@ -650,6 +651,20 @@ inline void place_levels_76_157(std::vector<BivariateTable>& sigma_vs_nu_K)
               .frequency(760, 3.25494e15));
     place(sigma_vs_nu_K, {153},  // LS_He_2s2_2p_8d_3Po
           closing(1338, {2.52075e16, 1.1e-22}, {5.14399e13, 9.01e-17}, true));
+}
+
+}  // namespace high_levels
+
+inline void place_levels_76_157(std::vector<BivariateTable>& sigma_vs_nu_K)
+{
+    // The tables are constant data: described once, copied into every result.
+    static const std::vector<BivariateTable> tables = [] {
+        std::vector<BivariateTable> built(158);
+        high_levels::build(built);
+        return built;
+    }();
+    for (std::size_t k = 76; k < tables.size(); ++k)
+        sigma_vs_nu_K[k] = tables[k];
 }
 
 }  // namespace korvane::element::c_i::photoionization_tables
