@@ -150,11 +150,14 @@ constexpr Band triplet_bands[9] = {{5.2067e15, 5.21065e15},  {4.6192e15, 4.62387
                                    {3.98514e15, 3.98658e15}, {3.53082e15, 3.53212e15}, {3.40089e15, 3.40219e15},
                                    {2.98231e15, 2.98361e15}, {2.29324e15, 2.29453e15}, {1.25891e15, 1.26558e15}};
 
+// A table of levels 145-153: its tail, repeated column and first window at the common columns, its
+// other windows placed by the reference of its multiplicity (7d 3Do or 8p 1S) between its ends.
 inline AnchoredRows closing(int N, CrossSectionPoint first, CrossSectionPoint last, bool triplet,
                             Anchors known = {})
 {
     const Band* bands = triplet ? triplet_bands : singlet_bands;
     const std::vector<Window>& shape = triplet ? windows_124 : windows_144;
+    // The lowest frequencies of the tables of that kind span this range.
     const double lowest = triplet ? 5.14399e13 : 5.13527e13, highest = triplet ? 5.27369e13 : 5.76236e13;
     const double t = (last.nu - lowest) / (highest - lowest);
     std::vector<double> a, b;
@@ -191,10 +194,6 @@ inline AnchoredRows published_windows(int N, CrossSectionPoint first, CrossSecti
     with(rows, placed(model, known, repeated + 1, frequencies));
     return rows;
 }
-
-}  // namespace high_levels
-
-namespace high_levels {
 
 inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
 {
