@@ -698,6 +698,8 @@ def test_rates_with_built_in_tables(name):
         return
     for ion in ions("f_KK"):
         g_K, E_K = ion.g_K(), ion.E_K()
+        if len(g_K) < 2:
+            continue  # a single level has no line to excite (and an empty f_KK)
         A_KK = emission.R_KK(ion.f_KK(), g_K, E_K)
         R = excitation.R_KK(g_K, E_K, A_KK, F, 0.0)
         assert np.isfinite(R).all() and (R >= 0).all(), ion.__name__
