@@ -456,7 +456,8 @@ def test_hat_p_11_grid():
         assert first[v] == j
     for a, b, distinct, shortest, longest in HAT_P_11_BANDS:
         steps = np.diff(np.unique(x[a : b + 1]))
-        assert len(steps) + 1 == distinct and shortest - 1e-9 <= steps.min() and steps.max() <= longest + 1e-9
+        assert len(steps) + 1 == distinct and round(steps.min(), 1) == shortest
+        assert round(steps.max(), 1) == (longest if a < 530 else pytest.approx(longest, abs=10))  # "about 820"
     assert not {912.0, 3000.0, 10830.0} & set(x) and x.max() < 10830.0
 
 

@@ -5,12 +5,13 @@
 // Modelled: the other wavelengths, to 0.1 A: between two columns whose place is stated, the free
 // columns go one by one to the gap between neighbouring stated wavelengths with the longest mean step
 // (each gap first gets what its band's longest step needs), then lie on an irregular grid within the
-// band's step bounds. The values follow a course log-linear in energy irradiance between the quoted
+// band's step bounds, each bound taken once. The values follow a course log-linear in energy irradiance between the quoted
 // columns and nodes, with a per-column spread of 30 %; inside a group they run geometrically, up by a
 // factor of 1.3 to 8 or down by one of 1/8 to 1/1.3 (54 groups up and 51 down in all; the 1025.1 A
 // group up by 51). Scaled so that the table below 912 A, 1000-3000 A and the whole table give their
 // stated totals, to 5 significant digits.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -66,12 +67,12 @@ struct Band {
 constexpr Band bands[] = {{1000, 2, 33},     {9120, 2, 273},     {10000, 28, 151},
                           {20000, 10, 514},  {30000, 192, 822},  {1000000, 139, 8200}};
 
-constexpr const Band& band(std::int32_t x)
+constexpr int band(std::int32_t x)
 {
     int b = 0;
     while (x >= bands[b].below)
         ++b;
-    return bands[b];
+    return b;
 }
 
 }  // namespace data
@@ -97,37 +98,61 @@ inline FixedTable<570> E_q_lambda_vs_lambda()
             knots[n++] = {anchors[a++].x, 1};
     }
 
-    // Between consecutive anchors, the free columns go to the gaps between the knots.
+    // Between consecutive anchors, the free columns go to the gaps between the knots: gap g lies
+    // between knots g and g + 1.
+    const auto length = [&](int g) { return knots[g + 1].x - knots[g].x; };
+    std::array<int, 105 + 17> count{};
     for (int a = 0, k = 0; a + 1 < 27; ++a) {
         while (knots[k].x != anchors[a].x)
             ++k;
-        int m = k, used = knots[k].size;
+        int m = k, spare = anchors[a + 1].column - anchors[a].column - knots[k].size;
         while (knots[m + 1].x != anchors[a + 1].x)
-            used += knots[++m].size;
-        const int gaps = m - k + 1;
-        const auto length = [&](int i) { return knots[k + i + 1].x - knots[k + i].x; };
-        int spare = anchors[a + 1].column - anchors[a].column - used;
-        std::array<int, 32> count{};
-        for (int i = 0; i < gaps; ++i) {
-            const std::int32_t hi = band(knots[k + i].x).hi;
-            count[i] = (length(i) + hi - 1) / hi - 1;
-            spare -= count[i];
+            spare -= knots[++m].size;
+        for (int g = k; g <= m; ++g) {
+            const std::int32_t hi = bands[band(knots[g].x)].hi;
+            count[g] = std::min(spare, (length(g) + hi - 1) / hi - 1);  // none where a stated step joins bands
+            spare -= count[g];
         }
         for (; spare > 0; --spare) {
-            int best = 0;
-            for (int i = 1; i < gaps; ++i)
-                if (length(i) * (count[best] + 1.0) > length(best) * (count[i] + 1.0))
-                    best = i;
+            int best = k;
+            for (int g = k + 1; g <= m; ++g)
+                if (length(g) * (count[best] + 1.0) > length(best) * (count[g] + 1.0))
+                    best = g;
             ++count[best];
         }
-        for (int i = 0, column = anchors[a].column; i < gaps; ++i) {
-            const Knot& left = knots[k + i];
-            for (int s = 1; s < left.size; ++s)
-                d.t(0, column++) = detail::decimal(left.x, 1);
-            const Band& b = band(left.x);
-            d.irregular_grid(column, column + count[i] + 1, left.x, knots[k + i + 1].x, 1, b.lo, b.hi, 11);
-            column += count[i] + 1;
+        k = m + 1;
+    }
+    // Each band's shortest step opens its gap with the most free columns, its longest closes its gap
+    // with the longest mean step that leaves room for it.
+    std::array<std::int32_t, 105 + 17> head{}, tail{};
+    for (int b = 0; b < 6; ++b) {
+        int many = -1, wide = -1;
+        for (int g = 0; g + 1 < n; ++g) {
+            if (band(knots[g].x) != b || band(knots[g + 1].x) != b || count[g] == 0)
+                continue;
+            if (many < 0 || count[g] > count[many])
+                many = g;
+            const bool room = length(g) >= bands[b].hi + count[g] * bands[b].lo;
+            if (room && (wide < 0 || length(g) * (count[wide] + 1.0) > length(wide) * (count[g] + 1.0)))
+                wide = g;
         }
+        head[many] = bands[b].lo;
+        tail[wide] = bands[b].hi;
+    }
+    for (int g = 0, column = 0; g + 1 < n; ++g) {
+        for (int s = 1; s < knots[g].size; ++s)
+            d.t(0, column++) = detail::decimal(knots[g].x, 1);
+        int first = column, last = column + count[g] + 1;
+        std::int32_t x0 = knots[g].x, x1 = knots[g + 1].x;
+        d.t(0, first) = detail::decimal(x0, 1);
+        d.t(0, last) = detail::decimal(x1, 1);
+        if (head[g])
+            x0 += head[g], ++first;
+        if (tail[g])
+            x1 -= tail[g], --last;
+        const Band& b = bands[band(knots[g].x)];
+        d.irregular_grid(first, last, x0, x1, 1, b.lo, b.hi, 11);
+        column += count[g] + 1;
     }
 
     d.quote({{0, 17000.0}, {88, 7530000.0}, {89, 9510000.0}, {192, 110620000.0}, {193, 265780000.0},
