@@ -639,7 +639,8 @@ MODULE_DOCS = {
                        "Total energy below 912 A is 4.47 erg/cm^2 at R=1 a.u.",
                        "Total energy at 1000-3000 A is 1.6e7 erg/cm^2 at R=1 a.u."],
     "sun_ellwarth": [TITLES["sun_ellwarth"], "tabulated spectra photons/s/cm^2/dlambda.", "F(10.7)=148",
-                     "Total energy is 4.466 erg/cm^2/s at R=1 a.u.", "Hydrogen ionization time at R=0.05 a.u. is 3.7 hours"],
+                     "Total energy is 4.466 erg/cm^2/s at R=1 a.u.",
+                     "Hydrogen ionization time at R=0.05 a.u. is 3.7 hours"],
     "wasp_80_kruhm_hemmick": [TITLES["wasp_80_kruhm_hemmick"], "Total energy below 912 A is 3 erg/cm^2/s at R=1 a.u.",
                               "Flya=21 erg/cm^2/s at R=1 a.u.",
                               "Total energy between 912 and 3000 A should be 50000 erg/cm^2/s at R=1 a.u."],
@@ -678,7 +679,8 @@ def test_thirteen_spectra():
 def ions(attribute):
     from korvane import element
 
-    return [getattr(element, n) for n in vars(element) if not n.startswith("_") and hasattr(getattr(element, n), attribute)]
+    modules = [getattr(element, n) for n in vars(element) if not n.startswith("_")]
+    return [m for m in modules if hasattr(m, attribute)]
 
 
 @pytest.mark.parametrize("name", NAMES)

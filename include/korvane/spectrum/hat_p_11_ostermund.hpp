@@ -1,15 +1,15 @@
 #pragma once
-// HAT-P-11, the spectrum of Ostermund+2022. Quoted: the wavelengths and sizes of the 105 groups of
-// equal wavelength, the wavelengths of the telling columns, the number of columns and of distinct
-// wavelengths per band with their step bounds, and the telling values (the Lyman-alpha line whole).
-// Modelled: the other wavelengths, to 0.1 A: between two columns whose place is stated, the free
-// columns go one by one to the gap between neighbouring stated wavelengths with the longest mean step
-// (each gap first gets what its band's longest step needs), then lie on an irregular grid within the
-// band's step bounds, each bound taken once. The values follow a course log-linear in energy irradiance between the quoted
-// columns and nodes, with a per-column spread of 30 %; inside a group they run geometrically, up by a
-// factor of 1.3 to 8 or down by one of 1/8 to 1/1.3 (54 groups up and 51 down in all; the 1025.1 A
-// group up by 51). Scaled so that the table below 912 A, 1000-3000 A and the whole table give their
-// stated totals, to 5 significant digits.
+// HAT-P-11, the spectrum of Ostermund+2022. Quoted: the wavelengths and sizes of the 105 groups of equal
+// wavelength, the wavelengths of the telling columns, the number of columns and of distinct wavelengths per
+// band with their step bounds, and the telling values (the Lyman-alpha line whole). Modelled: the other
+// wavelengths, to 0.1 A: between two columns whose place is stated, the free columns go one by one to the
+// gap between neighbouring stated wavelengths with the longest mean step (each gap first gets what its
+// band's longest step needs), then lie on an irregular grid within the band's step bounds, each bound taken
+// once. The values follow a course log-linear in energy irradiance between the quoted columns and nodes,
+// with a per-column spread of 30 %; inside a group they run geometrically, up by a factor of 1.3 to 8 or
+// down by one of 1/8 to 1/1.3 (54 groups up and 51 down in all; the 1025.1 A group up by 51). Scaled so
+// that the table below 912 A, 1000-3000 A and the whole table give their stated totals, to 5 significant
+// digits.
 
 #include <algorithm>
 #include <array>
@@ -163,12 +163,11 @@ inline FixedTable<570> E_q_lambda_vs_lambda()
              {450, 561700000.0}, {529, 857949000000.0}, {530, 807798000000.0}, {557, 9924140000000.0},
              {558, 5772880000000.0}, {565, 11669500000000.0}, {569, 9830260000000.0}});
     d.course(1, 568,
-             {d.node(0), {10.0, 2e-3}, {50.0, 4e-3}, {100.0, 3e-3}, {200.0, 1e-2}, {301.0, 2e-2}, {500.0, 1.5e-2}, {700.0, 2e-2},
-              {840.0, 2e-2}, {900.0, 1e-2}, {914.0, 5e-3}, d.node(400),
+             {d.node(0), {10.0, 2e-3}, {50.0, 4e-3}, {100.0, 3e-3}, {200.0, 1e-2}, {301.0, 2e-2},
+              {500.0, 1.5e-2}, {700.0, 2e-2}, {840.0, 2e-2}, {900.0, 1e-2}, {914.0, 5e-3}, d.node(400),
               {1200.0, 1e-2}, d.node(446), d.node(450), {1400.0, 1e-2}, {1600.0, 2e-2}, {1800.0, 3e-2},
-              {2000.0, 5e-2}, {2500.0, 0.3}, {2800.0, 2.0}, {2900.0, 4.0}, d.node(529), d.node(530),
-              {3500.0, 15.0}, {4200.0, 28.0}, {5000.0, 32.0}, d.node(557), {6500.0, 28.0}, d.node(565),
-              {8500.0, 25.0}, d.node(569)},
+              {2000.0, 5e-2}, {2500.0, 0.3}, {2800.0, 2.0}, {2900.0, 4.0}, d.node(529), d.node(530), {3500.0, 15.0},
+              {4200.0, 28.0}, {5000.0, 32.0}, d.node(557), {6500.0, 28.0}, d.node(565), {8500.0, 25.0}, d.node(569)},
              0.3, 11);
 
     // Inside a group the values run geometrically about the course, up or down; of the groups that no
@@ -183,7 +182,8 @@ inline FixedTable<570> E_q_lambda_vs_lambda()
             const bool rise = d.x(j) == 1025.1 || u * left < up;
             if (d.x(j) != 1025.1)
                 up -= rise, --left;
-            const double f = d.x(j) == 1025.1 ? 51.0 : std::pow(rise ? 8.0 : 0.125, 0.1 + 0.9 * detail::unit(13, j));
+            const double f =
+                d.x(j) == 1025.1 ? 51.0 : std::pow(rise ? 8.0 : 0.125, 0.1 + 0.9 * detail::unit(13, j));
             const double level = d.y(j) / std::sqrt(f);
             for (int i = j; i <= last; ++i)
                 d.y(i) = level * std::pow(f, static_cast<double>(i - j) / (last - j));

@@ -1,11 +1,11 @@
 #pragma once
 // HD 189733, Hemmick (private communication). Quoted: the grid, the telling columns, the flat runs of
-// 930-1020 and 1030-1160 A and the eleven columns at the smallest value above 912 A. Modelled: up to
-// 912 A a course log-linear in energy irradiance between the quoted columns and continuum nodes with a
-// per-column spread of 20 %, scaled so that 4-912 A gives its stated total, to 6 significant digits;
-// from 1170 A a course with a per-column spread of 30 % (10 % from 2000 A), to 2 significant digits up
-// to 1990 A (kept above the smallest value) and to 4 beyond, where 2010-2990 A is scaled so that
-// 912-3000 A gives its stated total.
+// 930-1020 and 1030-1160 A and the eleven columns at the smallest value above 912 A. Modelled: up to 912 A
+// a course log-linear in energy irradiance between the quoted columns and continuum nodes with a per-column
+// spread of 20 %, scaled so that 4-912 A gives its stated total, to 6 significant digits; from 1170 A a
+// course with a per-column spread of 30 % (10 % from 2000 A), to 2 significant digits up to 1990 A (kept
+// above the smallest value) and to 4 beyond, where 2010-2990 A is scaled so that 912-3000 A gives its
+// stated total.
 
 #include <algorithm>
 
@@ -30,8 +30,8 @@ inline FixedTable<1117> E_q_lambda_vs_lambda()
         d.quote(j, 100000000.0);
 
     d.course(1, 906,
-             {d.node(0), {10.0, 1.2e-2}, {40.0, 2.0e-2}, d.node(96), {200.0, 3.0e-2}, d.node(300), {400.0, 2.5e-2},
-              {600.0, 2.4e-2}, {800.0, 2.8e-2}, {900.0, 3.0e-2}},
+             {d.node(0), {10.0, 1.2e-2}, {40.0, 2.0e-2}, d.node(96), {200.0, 3.0e-2}, d.node(300),
+              {400.0, 2.5e-2}, {600.0, 2.4e-2}, {800.0, 2.8e-2}, {900.0, 3.0e-2}},
              0.2, 189733);
     d.scale_to(1, 906, 4.0, 912.0, 25.20);
     d.round(1, 906, 6);

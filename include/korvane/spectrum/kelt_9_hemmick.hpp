@@ -1,10 +1,10 @@
 #pragma once
-// KELT-9, Hemmick (private communication). Quoted: the grid, the telling columns and the values at
-// 376, 496, 626 and 696 A. Modelled: a course log-linear in energy irradiance between the quoted
-// columns and continuum nodes (the steep rise of a hot photosphere to the Lyman edge, the Balmer jump
-// at 3650 A), with a per-column spread of 5 % (2 % from 1226 A, 0.5 % from 3006 A); 696-906 A is scaled so that the table
-// below 912 A gives its stated total, 1226-3006 A so that 1000-3000 A does, and the rest so that the
-// whole table does. Values to 6 significant digits, from 376 to 626 A to 5 decimal places.
+// KELT-9, Hemmick (private communication). Quoted: the grid, the telling columns and the values at 376,
+// 496, 626 and 696 A. Modelled: a course log-linear in energy irradiance between the quoted columns and
+// continuum nodes (the steep rise of a hot photosphere to the Lyman edge, the Balmer jump at 3650 A), with
+// a per-column spread of 5 % (2 % from 1226 A, 0.5 % from 3006 A); 636-896 A is scaled so that the table
+// below 912 A gives its stated total, 1236-3006 A so that 1000-3000 A does, and the rest so that the whole
+// table does. Values to 6 significant digits, from 376 to 626 A to 5 decimal places.
 
 #include "korvane/spectrum/detail/spectrum.hpp"
 

@@ -1,13 +1,13 @@
 #pragma once
-// The Sun, the solar XUV spectrum of Ellwarth (1993) for F10.7 = 148, photons per tabulated column.
-// Quoted: the first twelve wavelengths, the stated wavelengths of the irregular stretches, the two
-// whole-A stretches with their inserted wavelengths, the telling columns. Modelled: the other
-// wavelengths of the irregular stretches (steps of 0.01 A, from 0.02 A to 30 A, but for the quoted
-// 31.75 A) and every other value, from a course log-linear in the energy of a column between the
-// quoted columns and nodes (spread 90 % in the line-dominated stretches below 700 A, 20 % from 700 A,
-// inserted wavelengths as lines ten times their course), scaled by two factors, one for 507.93-694.3 A
-// and one for the rest, so that the plain sum over the columns gives the stated 4.466 erg s-1 cm-2 and
-// the trapezoid over wavelength its stated total. Values to 3 significant digits.
+// The Sun, the solar XUV spectrum of Ellwarth (1993) for F10.7 = 148, photons per tabulated column. Quoted:
+// the first twelve wavelengths, the stated wavelengths of the irregular stretches, the two whole-A
+// stretches with their inserted wavelengths, the telling columns. Modelled: the other wavelengths of the
+// irregular stretches (whole multiples of 0.01 A, steps from 0.02 A to 30 A but for the quoted 31.75 A) and
+// every other value, from a course log-linear in the energy of a column between the quoted columns and
+// nodes (spread 90 % in the line-dominated stretches below 700 A, 20 % from 700 A, inserted wavelengths as
+// lines ten times their course), scaled by two factors, one for 507.93-694.3 A and one for the rest, so
+// that the plain sum over the columns gives the stated 4.466 erg s-1 cm-2 and the trapezoid over wavelength
+// its stated total. Values to 3 significant digits.
 
 #include <array>
 #include <cmath>
@@ -31,12 +31,14 @@ inline FixedTable<649> E_q_lambda_vs_lambda()
     d.grid(417, {694.3});
     // The irregular stretches: first and last column, their ends in units of 0.01 A.
     const struct { int first, last; std::int64_t x0, x1; } stretches[] = {
-        {11, 138, 4095, 10315},    {138, 308, 10315, 30378}, {308, 322, 30378, 36807}, {323, 329, 39982, 43670}, {385, 391, 50793, 55000}, {391, 398, 55000, 58433}, {398, 417, 58433, 69430}};
+        {11, 138, 4095, 10315},  {138, 308, 10315, 30378}, {308, 322, 30378, 36807}, {323, 329, 39982, 43670},
+        {385, 391, 50793, 55000}, {391, 398, 55000, 58433}, {398, 417, 58433, 69430}};
     for (const auto& s : stretches)
         d.irregular_grid(s.first, s.last, s.x0, s.x1, 2, 2, 3000, 1993 + s.first);
     // Whole A from 453 and from 700 A, with wavelengths inserted in order.
-    const double inserted[] = {465.22, 489.5, 499.37, 703.36, 712.7, 718.5, 750.01, 758.68, 759.44, 760.3,
-                               761.13, 762.01, 765.15, 770.41, 776.01, 780.32, 786.47, 787.71, 790.15, 834.2, 904.1};
+    const double inserted[] = {465.22, 489.5,  499.37, 703.36, 712.7,  718.5,  750.01,
+                               758.68, 759.44, 760.3,  761.13, 762.01, 765.15, 770.41,
+                               776.01, 780.32, 786.47, 787.71, 790.15, 834.2,  904.1};
     const double* next = inserted;
     for (const auto& [j0, from, to] : {std::array{330, 453, 504}, std::array{418, 700, 912}})
         for (int k = from, j = j0; k <= to; ++k) {

@@ -1,12 +1,12 @@
 #pragma once
-// WASP-80, Kruhm+2016 and Hemmick (2021). Quoted: the first eight wavelengths, the four repeated
-// ones, the telling columns, the 20 A grid from 3970 A and its flat run to 4490 A. Modelled: the other
-// wavelengths below 3970 A on an irregular grid (steps of 0.001 A, from 0.247 A to 60 A, but for the
-// 74.004 A that ends at 1664.179 A; a column at 1245 A next to the Lyman-alpha column) and the other
-// values from a course log-linear in energy irradiance between the quoted columns and continuum nodes,
-// with a per-column spread of 40 % below 1664.179 A (0.2 % on the 20 A grid), scaled so that the table
-// below 912 A, 912-1664.179 A (60.92 erg s-1 cm-2: the stated 62.8 for 912-3000 A less its part across
-// the gap) and the whole table give their stated totals, to 4 significant digits.
+// WASP-80, Kruhm+2016 and Hemmick (2021). Quoted: the first eight wavelengths, the four repeated ones, the
+// telling columns, the 20 A grid from 3970 A and its flat run to 4490 A. Modelled: the other wavelengths
+// below 3970 A on an irregular grid (whole multiples of 0.001 A, steps from 0.247 A to 60 A but for the 74.004 A
+// that ends at 1664.179 A; a column at 1245 A next to the Lyman-alpha column) and the other values from a course
+// log-linear in energy irradiance between the quoted columns and continuum nodes, with a per-column spread
+// of 40 % below 1664.179 A (0.2 % on the 20 A grid), scaled so that the table below 912 A, 912-1664.179 A
+// (60.92 erg s-1 cm-2: the stated 62.8 for 912-3000 A less its part across the gap) and the whole table
+// give their stated totals, to 4 significant digits.
 
 #include "korvane/spectrum/detail/spectrum.hpp"
 

@@ -168,7 +168,9 @@ public:
     void irregular_grid(int first, int last, std::int64_t x0, std::int64_t x1, int e, std::int64_t lo,
                         std::int64_t hi, std::uint64_t seed)
     {
-        const double rest = static_cast<double>(x1 - x0 - (last - first) * lo), room = static_cast<double>(hi - lo - 1);
+        // Rounding a cumulated share moves a step by at most one unit: the shares keep one unit below hi.
+        const double rest = static_cast<double>(x1 - x0 - (last - first) * lo);
+        const double room = static_cast<double>(hi - lo - 1);
         const auto share = [&](int j, double cap) { return std::min(cap, unit(seed, j) * unit(seed, j)); };
         const auto sum = [&](double cap) {
             double s = 0.0;
