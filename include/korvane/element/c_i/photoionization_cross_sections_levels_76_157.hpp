@@ -637,8 +637,10 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
           closing(1312, {2.52118e16, 8.6e-23}, {5.23507e13, 1.65e-17}, true));
     place(sigma_vs_nu_K, {148},  // LS_He_2s2_2p_8d_3Fo
           closing(1079, {2.44693e16, 6.47e-23}, {5.27369e13, 1.02e-16}, true));
+    // The largest cross section of the whole table, 4.06e-14, belongs to no level that the data set's
+    // description names; it is placed as a resonance of 8d 3Do at the frequency the model gives there.
     place(sigma_vs_nu_K, {149},  // LS_He_2s2_2p_8d_3Do
-          closing(1333, {2.44672e16, 5.77e-23}, {5.22872e13, 1.08e-16}, true));
+          closing(1333, {2.44672e16, 5.77e-23}, {5.22872e13, 1.08e-16}, true).peak(564, {3.3826e15, 4.06e-14}));
     place(sigma_vs_nu_K, {150},  // LS_He_2s2_2p_9s_1Po1
           closing(1292, {2.52105e16, 1.49e-22}, {5.20719e13, 6.35e-17}, false));
     place(sigma_vs_nu_K, {151},  // LS_He_2s2_2p_8d_1Fo3
