@@ -251,22 +251,8 @@ inline std::vector<element::detail::Assignment> assignments()
     facts.first_column = 7;
     facts.f_min = 5.5e-07;
     facts.f_max = 2.13;
-    facts.quoted.assign(std::begin(first), std::end(first));
-    facts.quoted.insert(facts.quoted.end(), std::begin(published), std::end(published));
-    facts.quoted.insert(facts.quoted.end(), std::begin(standing), std::end(standing));
-
-    const Vector E = energies();
-    std::vector<bool> odd(K);
-    for (int k = 0; k < K; ++k)
-        odd[k] = element::detail::odd_parity(labels[k]);
-    const auto modelled = element::detail::model_transitions(facts, E, odd, I(), R());
-
-    std::vector<element::detail::Assignment> list(std::begin(first), std::end(first));
-    list.insert(list.end(), std::begin(overwritten), std::end(overwritten));
-    list.insert(list.end(), std::begin(published), std::end(published));
-    list.insert(list.end(), modelled.begin(), modelled.end());
-    list.insert(list.end(), std::begin(standing), std::end(standing));
-    return list;
+    return element::detail::published_and_modelled(facts, first, overwritten, published, standing, energies(), labels,
+                                                   I(), R());
 }
 
 }  // namespace detail

@@ -282,4 +282,29 @@ inline std::vector<Assignment> model_transitions(const TransitionFacts& facts, c
     return chosen;
 }
 
+// An ion's whole list in its published order, the later assignment of a pair overwriting the earlier:
+// the first assignments, the earlier values of the pairs assigned twice, the other published pairs, the
+// modelled pairs, and last the values that stand of the pairs assigned twice. The published pairs
+// (first, published, standing) are what the model must keep as given.
+template <class First, class Overwritten, class Published, class Standing, class Labels>
+std::vector<Assignment> published_and_modelled(TransitionFacts facts, const First& first, const Overwritten& overwritten,
+                                               const Published& published, const Standing& standing, const Vector& E,
+                                               const Labels& labels, double I, double R)
+{
+    facts.quoted.assign(std::begin(first), std::end(first));
+    facts.quoted.insert(facts.quoted.end(), std::begin(published), std::end(published));
+    facts.quoted.insert(facts.quoted.end(), std::begin(standing), std::end(standing));
+    std::vector<bool> odd(static_cast<std::size_t>(E.size()));
+    for (std::size_t k = 0; k < odd.size(); ++k)
+        odd[k] = odd_parity(labels[k]);
+    const std::vector<Assignment> modelled = model_transitions(facts, E, odd, I, R);
+
+    std::vector<Assignment> list(std::begin(first), std::end(first));
+    list.insert(list.end(), std::begin(overwritten), std::end(overwritten));
+    list.insert(list.end(), std::begin(published), std::end(published));
+    list.insert(list.end(), modelled.begin(), modelled.end());
+    list.insert(list.end(), std::begin(standing), std::end(standing));
+    return list;
+}
+
 }  // namespace korvane::element::detail
