@@ -250,8 +250,6 @@ def test_calls_return_equal_independent_read_only_tables():
 @pytest.mark.parametrize("ion", IONS)
 def test_collisional_excitation_rates_are_finite(ion):
     module = getattr(element, ion)
-    if not hasattr(transition.collisional_excitation, "R_KK") or not hasattr(module, "E_K"):
-        pytest.skip("collisional excitation rates or level tables not built")
     table, g_K, E_K = module.f_vs_T_KK(), module.g_K(), module.E_K()
     # Below, on, between and above the grid points.
     for T in [500.0, 10000.0, 12345.0, 1e6]:

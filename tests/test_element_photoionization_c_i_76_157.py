@@ -554,9 +554,7 @@ def test_smallest_cross_section(tables, level):
 
 
 def test_whole_table(tables):
-    """The totals of the whole list, once levels 0-75 hold their tables too."""
-    if all(tables[k].shape[1] == 0 for k in range(76)):
-        pytest.skip("levels 0-75 are not filled yet")
+    """The totals of the whole list."""
     empty = [k for k in range(158) if tables[k].shape[1] == 0]
     assert empty == [50, 51, 59, 61, 63, 86, 88, 110, 125, 132, 133, 136, 154, 155, 156, 157]
     assert sum(t.shape[1] for t in tables) == 168209 and sum(t.size for t in tables) == 336418

@@ -689,20 +689,14 @@ def test_rates_with_built_in_tables(name):
     non-negative rates (optically thin)."""
     from korvane import transition
 
-    photoionization = getattr(transition, "photoionization", None)
-    if not hasattr(photoionization, "R_K"):
-        pytest.skip("the photoionization rates are not built yet")
+    photoionization = transition.photoionization
     F = star(name).F_lambda_vs_lambda()
     for ion in ions("sigma_vs_nu_K"):
         R = np.asarray(photoionization.R_K(ion.sigma_vs_nu_K(), F, 0.0))
         assert np.isfinite(R).all() and (R >= 0).all(), ion.__name__
     excitation, emission = transition.photoexcitation_lorentz, transition.spontaneous_emission
-    if not hasattr(excitation, "R_KK"):
-        return
     for ion in ions("f_KK"):
         g_K, E_K = ion.g_K(), ion.E_K()
-        if len(g_K) < 2:
-            continue  # a single level has no line to excite (and an empty f_KK)
         A_KK = emission.R_KK(ion.f_KK(), g_K, E_K)
         R = excitation.R_KK(g_K, E_K, A_KK, F, 0.0)
         assert np.isfinite(R).all() and (R >= 0).all(), ion.__name__

@@ -205,18 +205,14 @@ def test_integer_and_list_arguments_convert():
 
 def test_built_in_tables_give_finite_non_negative_rates():
     ion = korvane.element.c_i
-    if not hasattr(ion, "E_K"):
-        pytest.skip("the built-in C I tables are not there yet")
     E_K, g_K, f_KK = ion.E_K(), ion.g_K(), ion.f_KK()  # C I holds a pair of equal and one of descending energies
     sun = korvane.spectrum.sun_prandell
-    F = sun.F_lambda_vs_lambda() if hasattr(sun, "F_lambda_vs_lambda") else np.array([[5.0, 2000.0], [1e-3, 1.0]])
+    F = sun.F_lambda_vs_lambda()
     A_KK = t.spontaneous_emission.R_KK(f_KK, g_K, E_K)
     rates = [A_KK, t.photoexcitation_lorentz.R_KK(g_K, E_K, A_KK, F, 0.0)]
-    if hasattr(ion, "sigma_vs_nu_K"):  # stored highest frequency first
-        rates.append(t.photoionization.R_K(ion.sigma_vs_nu_K(), F, 0.0))
-    if hasattr(ion, "f_vs_T_KK"):
-        for T in (300.0, 1e4):
-            C = t.collisional_excitation.R_KK(T, 1e10, g_K, E_K, ion.f_vs_T_KK())
-            rates += [C, t.collisional_deexcitation.R_KK(T, C, g_K, E_K)]
+    rates.append(t.photoionization.R_K(ion.sigma_vs_nu_K(), F, 0.0))  # stored highest frequency first
+    for T in (300.0, 1e4):
+        C = t.collisional_excitation.R_KK(T, 1e10, g_K, E_K, ion.f_vs_T_KK())
+        rates += [C, t.collisional_deexcitation.R_KK(T, C, g_K, E_K)]
     for R in rates:
         assert np.all(np.isfinite(R)) and np.all(R >= 0)
