@@ -482,12 +482,14 @@ inline BivariateTable LatticeTable::build() const
             const double left = table(1, j - 1);
             const double right = j + 1 < N ? table(1, j + 1) : -1.0;
             double v = table(1, j);
-            for (int tries = 0; (v == left || v == right) && tries < 4; ++tries) {
-                const double d = lattice_model::last_digit(v, sigma_digits_);
-                const double up = korvane::detail::round_significant(v + d, sigma_digits_);
-                v = up < hi && up != left && up != right
-                        ? up
-                        : korvane::detail::round_significant(v - d, sigma_digits_);
+            // The nearest value of the stated digits, up or down, that differs from both neighbours
+            // and stays inside the extremes.
+            const double d = lattice_model::last_digit(v, sigma_digits_);
+            for (int n = 1; (v == left || v == right) && n <= 8; ++n) {
+                const double candidate = korvane::detail::round_significant(table(1, j) + (n + 1) / 2 * (n % 2 ? d : -d),
+                                                                     sigma_digits_);
+                if (candidate < hi && candidate > lo && candidate != left && candidate != right)
+                    v = candidate;
             }
             table(1, j) = v;
         }
