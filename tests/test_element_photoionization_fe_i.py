@@ -488,6 +488,29 @@ def test_placed_steps(table, k, placed):
     assert [(j, steps[j]) for j, _ in placed] == placed
 
 
+@pytest.mark.parametrize(
+    "levels, ranges",
+    [
+        ((8, 11, 34, 5, 16, 4, 9, 13, 144, 31), {7: (83, 139), 6: (2, 17), 8: (1, 4), 9: (4, 10)}),
+        ((0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12), {7: (29, 119), 9: (1, 6), 6: (0, 23), 8: (0, 4)}),
+    ],
+)
+def test_step_ranges(table, levels, ranges):
+    """Counts of each step length stay in the stated ranges; quintets and septets step by 5 units at 92 %
+    to 96 % of their steps, and have no 8-unit steps in K 0, 1 and 3 and no 6-unit steps in K 30."""
+    for k in levels:
+        steps = units(table[k][0])
+        for size, (lo, hi) in ranges.items():
+            assert lo <= np.count_nonzero(steps == size) <= hi, (k, size)
+    quintets = {k: units(table[k][0]) for k in ranges.get(9) == (1, 6) and levels or ()}
+    for k, steps in quintets.items():
+        assert 0.92 <= np.mean(steps == 5) <= 0.96
+    if quintets:
+        assert all(np.count_nonzero(quintets[k] == 8) == 0 for k in (0, 1, 3))
+        assert np.count_nonzero(quintets[30] == 6) == 0
+        assert all(np.count_nonzero(quintets[k] >= 10) == n for k, n in {0: 1, 3: 1, 6: 1, 10: 3, 30: 1, 33: 1, 36: 1}.items())
+
+
 @pytest.mark.parametrize("k, start, size, end", WIDE_STEPS)
 def test_wide_steps(table, k, start, size, end):
     nu = table[k][0]

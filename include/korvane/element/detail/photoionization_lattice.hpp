@@ -87,8 +87,9 @@ class LatticeTable {
         counts_[units] = total;
         return *this;
     }
-    // The row holds `total` longer steps in all; those not placed otherwise are steps of one and two
-    // units above the regular step, as many of each as the span of the row needs.
+    // The row holds `total` longer steps in all; those that neither `steps` nor `count` give are steps
+    // of one and two units above the regular step (or two to four, where one is ruled out or too few),
+    // as many of each as the span of the row needs, added to the counts.
     LatticeTable& wider(int total)
     {
         wider_ = total;
@@ -330,24 +331,25 @@ inline std::vector<long> LatticeTable::units_at(const std::vector<Anchor>& ancho
         }
         std::vector<int> pieces;
         long sum = 0;
-        if (reach[0][std::size_t(D)]) {
-            long v = D;
-            for (std::size_t i = 0; i < sizes.size(); ++i) {
-                const long e = sizes[i].first - regular_;
-                const long share = last || free_total == 0
-                                       ? sizes[i].second
-                                       : long(std::floor(double(sizes[i].second) * double(s.free.size()) /
-                                                             double(free_total) +
-                                                         0.5));
-                long best = -1;
+        const bool exact = reach[0][std::size_t(D)];
+        long v = D;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const long e = sizes[i].first - regular_;
+            const long share = last || free_total == 0
+                                   ? sizes[i].second
+                                   : long(std::floor(double(sizes[i].second) * double(s.free.size()) /
+                                                         double(free_total) +
+                                                     0.5));
+            // Exactly where the pool can make up the deficit; else as much of the share as fits.
+            long best = exact ? -1 : std::min(share, v / e);
+            if (exact)
                 for (long k = 0; k <= sizes[i].second && k * e <= v; ++k)
                     if (reach[i + 1][std::size_t(v - k * e)] && (best < 0 || std::labs(k - share) < std::labs(best - share)))
                         best = k;
-                v -= best * e;
-                sum += best * e;
-                pool[sizes[i].first] -= int(best);
-                pieces.insert(pieces.end(), std::size_t(best), sizes[i].first);
-            }
+            v -= best * e;
+            sum += best * e;
+            pool[sizes[i].first] -= int(best);
+            pieces.insert(pieces.end(), std::size_t(best), sizes[i].first);
         }
         // Where the pool cannot make up the deficit, steps of two units and one above the regular.
         while (sum + 2 <= s.deficit) {
@@ -392,19 +394,41 @@ inline BivariateTable LatticeTable::build() const
             }
         for (const Wide& w : wide_)
             extra -= long(w.units) - regular_;
-        const long two = extra - wider, one = 2 * wider - extra;
-        const auto add = [&](int units, long n) {
-            counts[regular_ + units] = int(n) + int(std::count(fixed.begin(), fixed.end(), regular_ + units));
-        };
-        if (two >= 0 && one >= 0) {
-            add(1, one);
-            add(2, two);
-        } else if (one < 0 && wider > 0) {  // more units than steps of two can give: steps of four too
-            const long four = (extra - 2 * wider) / 2, three = (extra - 2 * wider) % 2;
-            add(2, wider - four - three);
-            add(3, three);
-            add(4, four);
+        for (const auto& [units, total] : counts_) {  // sizes counted by statement or choice
+            const long free = total - long(std::count(fixed.begin(), fixed.end(), units));
+            extra -= free * (units - regular_);
+            wider -= free;
         }
+        // Steps of one and two units more than the regular; where that cannot give the units (or steps
+        // of one more are ruled out), steps of two, three and four.
+        long one = 2 * wider - extra, two = extra - wider, three = 0, four = 0;
+        const bool no_one = counts_.count(regular_ + 1) > 0;
+        if (one < 0 || no_one) {
+            const long r = extra - 2 * wider;
+            three = r % 2;
+            four = (r - three) / 2;
+            two = wider - three - four;
+            one = 0;
+        }
+        // At least two steps of an odd number of units more, so that every stretch can be made up.
+        if (one + three < 2) {
+            if (!no_one && two >= 2) {
+                ++one;
+                ++three;
+                two -= 2;
+            } else if (two >= 1 && four >= 1) {
+                three += 2;
+                --two;
+                --four;
+            }
+        }
+        if (one >= 0 && two >= 0 && three >= 0 && four >= 0)
+            for (const auto& [units, n] : {std::pair{1, one}, {2, two}, {3, three}, {4, four}}) {
+                const auto stated = counts_.find(regular_ + units);
+                counts[regular_ + units] =
+                    int(n) + (stated != counts_.end() ? stated->second
+                                                       : int(std::count(fixed.begin(), fixed.end(), regular_ + units)));
+            }
     }
     std::vector<long> m = units_at(anchors, fixed, origin, counts);
     for (const Wide& w : wide_) {
