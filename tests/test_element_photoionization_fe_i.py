@@ -418,6 +418,26 @@ def test_smallest(table, k):
     assert sigma.min() == SMALLEST[k] and np.count_nonzero(sigma == SMALLEST[k]) == 1
 
 
+@pytest.mark.parametrize(
+    "levels, smallest, largest",
+    [
+        ((20, 32, 14, 25, 21, 22, 19), 1.26085e-20, 3.36548e-15),
+        ((17, 24, 26, 2, 7, 28, 35, 75, 37, 27), 7.7487e-21, 6.96024e-15),
+        ((8, 11, 34, 5, 16, 4, 9, 13, 144, 31), 4.85041e-21, 1.54305e-15),
+        ((0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12), 8.68169e-21, 3.06948e-15),
+        ((102, 90, 92, 139, 94, 95, 40, 87, 84, 86, 97, 110, 53, 88, 122, 67, 101, 93, 124, 127), 5.598e-22, 8.342e-15),
+        ((42, 52, 44, 58, 109, 39, 49, 61, 99, 132, 41, 71, 100, 121, 45, 68, 126, 46, 74, 48), 8.981e-26, 1.007e-14),
+        ((104, 133, 143, 134, 137, 59, 69, 129, 60, 85, 116, 38, 79, 112, 113, 138), 1.207e-20, 4.141e-15),
+        ((63, 118, 131, 156, 70, 103, 125, 146, 62, 145, 151, 114, 57, 106, 147, 128, 149, 91, 141, 119, 148, 117),
+         1.46e-21, 4.119e-15),
+    ],
+)
+def test_group_extremes(table, levels, smallest, largest):
+    values = np.concatenate([table[k][1] for k in levels])
+    assert values.min() == smallest and values.max() == largest
+    assert np.count_nonzero(values == largest) == 1
+
+
 # Laws of every entry
 
 
@@ -508,7 +528,8 @@ def test_step_ranges(table, levels, ranges):
     if quintets:
         assert all(np.count_nonzero(quintets[k] == 8) == 0 for k in (0, 1, 3))
         assert np.count_nonzero(quintets[30] == 6) == 0
-        assert all(np.count_nonzero(quintets[k] >= 10) == n for k, n in {0: 1, 3: 1, 6: 1, 10: 3, 30: 1, 33: 1, 36: 1}.items())
+        tens = {0: 1, 3: 1, 6: 1, 10: 3, 30: 1, 33: 1, 36: 1}
+        assert all(np.count_nonzero(steps >= 10) == tens.get(k, 0) for k, steps in quintets.items())
 
 
 @pytest.mark.parametrize("k, start, size, end", WIDE_STEPS)

@@ -245,6 +245,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest({4.52047e14, 4.699e-16}));
     place(sigma_vs_nu_K, 62,  // LS_Ar_3d6_3H_4s_4p_3Po_z3Ho
           second_block(62, 884, {4.20554e14, 1.015e-20}, {3.32544e15, unstated()})
+              .smallest(20, {unstated(), 1.46e-21})  // its column is modelled
               .largest({1.52264e15, 3.864e-16}));
     place(sigma_vs_nu_K, 145,  // LS_Ar_3d6_1G2_4s_4p_3Po_v3Ho
           second_block(145, 920, {3.02539e14, 1.445e-20}, {3.32586e15, unstated()})
