@@ -30,7 +30,7 @@ class LatticeTable {
   public:
     static constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
 
-    // `columns` pairs from `first` to `last` (a cross section of `unknown` leaves it to the model),
+    // `columns` pairs from `first` to `last` (a value of `unstated()` leaves it to the model),
     // on a lattice of `unit` s-1 whose regular step is `regular` units.
     LatticeTable(int columns, CrossSectionPoint first, CrossSectionPoint last, double unit, int regular)
         : columns_(columns), unit_(unit), regular_(regular), fixed_(std::size_t(columns - 1), 0)
