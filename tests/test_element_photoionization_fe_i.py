@@ -412,6 +412,15 @@ def test_stated_pairs(table, k):
             assert table[k][1, column] == sigma, (k, column)
 
 
+def test_singlet_extremes(table):
+    """Every singlet has its smallest value within its first 66 columns, and all but a1I (K 22) their
+    largest at column 879 or later, at 2.99404e15 s-1 or above."""
+    for k in (20, 32, 14, 25, 21, 22, 19):
+        sigma = table[k][1]
+        assert np.argmin(sigma) < 66 and np.count_nonzero(sigma == sigma.min()) == 1
+        assert (np.argmax(sigma) >= 879) == (k != 22) and table[k][0, np.argmax(sigma)] >= (2.99404e15 if k != 22 else 0)
+
+
 @pytest.mark.parametrize("k", sorted(SMALLEST))
 def test_smallest(table, k):
     sigma = table[k][1]

@@ -165,6 +165,12 @@ class LatticeTable {
         smallest_ = p.sigma;
         return at(p);
     }
+    // The smallest cross section lies within the first `columns` columns.
+    LatticeTable& smallest_within(int columns)
+    {
+        smallest_within_ = columns;
+        return *this;
+    }
     // Columns `from` to `to` follow the stated values between them without ripple (a stated rise or
     // fall).
     LatticeTable& smooth(int from, int to)
@@ -201,6 +207,7 @@ class LatticeTable {
     double unit_;
     int regular_;
     int wider_ = 0;
+    int smallest_within_ = 0;
     int nu_digits_ = 6;
     int sigma_digits_ = 6;
     bool equal_neighbours_ = false;
@@ -498,6 +505,16 @@ inline BivariateTable LatticeTable::build() const
         if (v <= lo)
             v = korvane::detail::round_significant(lo + lattice_model::last_digit(lo, sigma_digits_), sigma_digits_);
         table(1, j) = v;
+    }
+    if (smallest_within_ > 0) {  // modelled values further on that fall below it are mirrored above it
+        double least = table(1, 0);
+        for (int j = 1; j < smallest_within_; ++j)
+            least = std::min(least, table(1, j));
+        for (int j = smallest_within_; j < N; ++j)
+            if (!stated[std::size_t(j)] && table(1, j) <= least)
+                table(1, j) = korvane::detail::round_significant(
+                    std::max(least * least / table(1, j), least + lattice_model::last_digit(least, sigma_digits_)),
+                    sigma_digits_);
     }
     if (!equal_neighbours_)
         for (int j = 1; j < N; ++j) {

@@ -57,7 +57,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
             .steps(11, {1344})
             .frequency(1344, 3.82528e15)
             .frequency(1345, 3.8289e15)
-            .largest({3.49794e15, 3.36548e-15});
+            .largest({3.49794e15, 3.36548e-15})
+            .smallest_within(66);
         place(sigma_vs_nu_K, 20, t);
     }
     {  // 32 LS_Ar_3d6_4s2_b1D
@@ -66,7 +67,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
             .steps(11, {1344})
             .frequency(1344, 3.64397e15)
             .frequency(1345, 3.64759e15)
-            .largest(1365, {3.68246e15, 4.16926e-16});
+            .largest(1365, {3.68246e15, 4.16926e-16})
+            .smallest_within(66);
         place(sigma_vs_nu_K, 32, t);
     }
     place(sigma_vs_nu_K, 14,  // LS_Ar_3d7_2G_4s_a1G
@@ -74,7 +76,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(7, a1H_7, 842)
               .steps(9, a1H_9, 842)
               .regular(0, 841)
-              .largest({3.15161e15, 6.25662e-16}));
+              .largest({3.15161e15, 6.25662e-16})
+              .smallest_within(66));
     place(sigma_vs_nu_K, 25,  // LS_Ar_3d6_4s2_b1G
           first_block(25, 1386, {1.51232e15, 5.85868e-19}, {3.8655e15, 4.71687e-18})
               .steps(6, {111, 132, 1050, 1166})
