@@ -562,6 +562,7 @@ def test_shared_patterns(table):
         early[{11: [0], 31: [30], 9: [98]}.get(k, [])] = 6
         assert np.array_equal(s[:112], early)
         assert all(s[j] == 7 for j in (112, 202, 325, 335, 344, 348)) and 7 in (s[254], s[255]) and 7 in (s[280], s[281])
+        assert np.count_nonzero(s[112:349] == 7) == 8
     # Ten quintet and septet levels (and z3Po's 6 at step 30 aside) take their first longer step, of 7
     # units, after their 34th point; the first and last steps of these levels are regular but in K 29.
     for k in (29, 15, 1, 30, 18, 33, 3, 36, 23, 12):

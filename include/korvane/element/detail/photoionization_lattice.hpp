@@ -165,6 +165,12 @@ class LatticeTable {
         smallest_ = p.sigma;
         return at(p);
     }
+    // No modelled step of `units` among steps `from` to `to`.
+    LatticeTable& without(int units, int from, int to)
+    {
+        without_.push_back({units, from, to});
+        return *this;
+    }
     // The smallest cross section lies within the first `columns` columns.
     LatticeTable& smallest_within(int columns)
     {
@@ -220,6 +226,17 @@ class LatticeTable {
     std::vector<Floating> floating_;
     std::vector<Wide> wide_;
     std::vector<Run> smooth_;
+    struct Exclusion {
+        int units, from, to;
+    };
+    std::vector<Exclusion> without_;
+    bool allowed(int units, int step) const
+    {
+        for (const Exclusion& x : without_)
+            if (x.units == units && x.from <= step && step <= x.to)
+                return false;
+        return true;
+    }
 };
 
 namespace lattice_model {
@@ -326,7 +343,10 @@ inline std::vector<long> LatticeTable::units_at(const std::vector<Anchor>& ancho
         const bool last = o + 1 == order.size();
         // Steps of each size for this stretch: near its share of the pool (all of it for the last),
         // chosen size by size so that the later sizes can still make up the deficit exactly.
-        std::vector<std::pair<int, int>> sizes(pool.begin(), pool.end());  // units, left
+        std::vector<std::pair<int, int>> sizes;  // units, left
+        for (const auto& [units, left] : pool)
+            if (std::any_of(s.free.begin(), s.free.end(), [&, u = units](int j) { return allowed(u, j); }))
+                sizes.push_back({units, left});
         const long D = std::max(0L, s.deficit);
         std::vector<std::vector<char>> reach(sizes.size() + 1, std::vector<char>(std::size_t(D + 1), 0));
         reach[sizes.size()][0] = 1;
@@ -359,19 +379,31 @@ inline std::vector<long> LatticeTable::units_at(const std::vector<Anchor>& ancho
             pieces.insert(pieces.end(), std::size_t(best), sizes[i].first);
         }
         // Where the pool cannot make up the deficit, steps of two units and one above the regular.
-        while (sum + 2 <= s.deficit) {
+        const bool two_allowed =
+            std::any_of(s.free.begin(), s.free.end(), [&](int j) { return allowed(regular_ + 2, j); });
+        for (; two_allowed && sum + 2 <= s.deficit; sum += 2)
             pieces.push_back(regular_ + 2);
-            sum += 2;
-        }
-        if (sum < s.deficit)
+        for (; sum < s.deficit; ++sum)
             pieces.push_back(regular_ + 1);
         // Spread the pieces evenly over the free steps, in an order set by the hash.
         for (std::size_t i = pieces.size(); i > 1; --i)
             std::swap(pieces[i - 1],
                       pieces[std::size_t(unit_hash(ion_, level_, (std::uint64_t(s.from) << 20) + i) * double(i))]);
+        // (a piece that may not stand at its place takes the nearest free step where it may).
         const std::size_t P = std::min(pieces.size(), s.free.size());
-        for (std::size_t i = 0; i < P; ++i)
-            fixed[std::size_t(s.free[(2 * i + 1) * s.free.size() / (2 * P)])] = pieces[i];
+        std::vector<char> taken(s.free.size(), 0);
+        for (std::size_t i = 0; i < P; ++i) {
+            const long at = long((2 * i + 1) * s.free.size() / (2 * P));
+            for (long d = 0; d < 2 * long(s.free.size()); ++d) {
+                const long c = d % 2 ? at - (d + 1) / 2 : at + d / 2;
+                const long place = c < 0 || c >= long(s.free.size()) ? -1 : c;
+                if (place >= 0 && !taken[std::size_t(place)] && allowed(pieces[i], s.free[std::size_t(place)])) {
+                    taken[std::size_t(place)] = 1;
+                    fixed[std::size_t(s.free[std::size_t(place)])] = pieces[i];
+                    break;
+                }
+            }
+        }
         free_total -= int(s.free.size());
     }
     std::vector<long> m(std::size_t(N), 0);
