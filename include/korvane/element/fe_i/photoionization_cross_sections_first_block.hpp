@@ -1,14 +1,17 @@
 #pragma once
 // Fe I photoionization cross sections of the first block (40 levels, six significant digits in both
-// rows). Frequencies stand on a lattice of 3.2897763e11 s-1 (1e-4 Ry less 2e-5 of itself; this
-// rounding of the unit, with the origin 1.1037814e15 s-1, gives every frequency of level 24), five
-// units apart but for longer steps. Quoted: every table's width, end pairs, extremes and the other
-// pairs given for it, the places of the longer steps where they are given, their numbers where only
-// those are. Modelled: the places of the other longer steps (spread evenly, a hash setting their order)
-// and the other frequencies (the rounded lattice, each level's origin moved within the last digit of
-// its first frequency to meet its stated frequencies); the other cross sections (log-linear in the
-// column between the stated ones, which spikes leave out, with a ripple of +-5 %, kept inside the
-// stated extremes and apart from their neighbours).
+// rows). Frequencies stand on a lattice of 3.2897763e11 s-1 (1e-4 Ry less 2e-5 of itself; of the
+// roundings of this unit, only this one, with the origin 1.1037814e15 s-1, gives every frequency of
+// level 24), five units apart but for longer steps. Quoted: every table's width, end pairs, extremes
+// and the other pairs given for it; the places of the longer steps where they are given, their numbers
+// where only those are. Modelled: the places of the other longer steps (spread evenly, a hash setting
+// their order; where only the total of the longer steps is given, their sizes, and the 9-, 8- and
+// 6-unit counts noted by level), the steps of a1D and b1D past the 842 they share with a1H (a1H's,
+// but a 6 at step 842), steps 255 and 281 of the triplet G, H and P levels (of "254 or 255" and "280
+// or 281"), the size of z3Fo's first longer step (6, after column 30); the other frequencies (the
+// rounded lattice, each level's origin moved within the last digit of its first frequency to meet its
+// stated frequencies) and the other cross sections (log-linear in the column between the stated ones,
+// which spikes leave out, with a ripple of +-5 %, inside the stated extremes, apart from neighbours).
 
 #include "korvane/element/detail/photoionization_lattice.hpp"
 
