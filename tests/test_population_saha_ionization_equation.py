@@ -184,6 +184,14 @@ def test_carbon_at_300_K_is_neutral():
     np.testing.assert_array_equal(n[0], [0.2, 0.3, 0.5])
 
 
+def test_empty_stage_in_the_logarithmic_path():
+    # At 300 K the Saha products overflow and the fractions are taken in logarithms; a stage without
+    # levels still has none, and C III's fraction (about e^-898) underflows to 0 as a double.
+    g_ZK, E_ZK = [np.array([]), *CARBON_g[1:]], [np.array([]), *CARBON_E[1:]]
+    assert not math.isfinite(saha.Sigma_Pi(300.0, 1.0, CARBON_I, g_ZK, E_ZK))
+    np.testing.assert_array_equal(saha.N_Z(300.0, 1.0, CARBON_I, g_ZK, E_ZK), [0.0, 1.0, 0.0])
+
+
 def test_more_electrons_shift_to_lower_stages():
     N = [saha.N_Z(2e4, N_e, CARBON_I, CARBON_g, CARBON_E) for N_e in [1e8, 1e12, 1e16]]
     mean_stage = [np.dot(n, [0, 1, 2]) for n in N]

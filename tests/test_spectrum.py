@@ -66,7 +66,9 @@ GRIDS = {
     "hd_73583_quenby": r(5, 1200, 5) + [1203] + r(1204, 1230) + r(1240, 4000, 10) + [4050] + r(4150, 11950, 100),
     "hd_85512_muscles": r(5, 904) + r(904, 915) + r(921, 929) + r(921, 3040),
     "sun_prandell": [0.999] + r(1, 2400),
-}
+    "hd_189733_hemmick": r(4, 912) + r(930, 3000, 10),
+    "kelt_9_hemmick": r(306, 916, 10) + [923.4] + r(926, 10286, 10),
+}  # the grids of HAT-P-11, the Sun (Ellwarth) and WASP-80 are partly free: their stated parts are tested below
 
 # star: N, first column, last column, the columns j whose step to j + 1 does not ascend
 FORMS = [
@@ -78,6 +80,11 @@ FORMS = [
     ("hd_73583_quenby", 625, (5.0, 7476130.0), (11950.0, 7364420000000.0), []),
     ("hd_85512_muscles", 3041, (5.0, 13350.0), (3040.0, 23995390.0), [899, 920]),
     ("sun_prandell", 2401, (0.999, 100.0), (2400.0, 405840000000.0), []),
+    ("hat_p_11_ostermund", 570, (1.5, 17000.0), (9909.2, 9830260000000.0), None),  # 113 repeats, below
+    ("hd_189733_hemmick", 1117, (4.0, 1407030.0), (3000.0, 902700000000.0), []),
+    ("kelt_9_hemmick", 1000, (306.0, 2.76525e-08), (10286.0, 741808000000000.0), []),
+    ("sun_ellwarth", 649, (18.62, 722000.0), (912.0, 393000000.0), []),
+    ("wasp_80_kruhm_hemmick", 588, (8.0, 140500.0), (13390.0, 3871000000000.0), [2, 25, 35, 40]),
 ]
 NAMES = [f[0] for f in FORMS]
 
@@ -87,8 +94,10 @@ def test_form(name, n, first, last, not_ascending):
     t = photon(name)
     assert t.shape == (2, n) and t.dtype == np.float64
     assert tuple(t[:, 0]) == first and tuple(t[:, -1]) == last
-    assert list(np.flatnonzero(np.diff(t[0]) <= 0)) == not_ascending
-    assert t[0].tolist() == [float(x) for x in GRIDS[name]]  # bit for bit
+    if not_ascending is not None:
+        assert list(np.flatnonzero(np.diff(t[0]) <= 0)) == not_ascending
+    if name in GRIDS:
+        assert t[0].tolist() == [float(x) for x in GRIDS[name]]  # bit for bit
     assert (t[0] > 0).all() and (t[1] >= 0).all()
     for f in (star(name).E_q_lambda_vs_lambda, star(name).F_lambda_vs_lambda):
         assert f'"[2, {n}]"' in f.__doc__.partition("\n")[0]
@@ -159,6 +168,49 @@ QUOTED = [
         (1025, 1025, 1993330000.0), (1100, 1100, 58044900.0), (1215, 1215, 220765000000.0),
         (1216, 1216, 89771200000.0), (1550, 1550, 2985630000.0), (2000, 2000, 66986800000.0),
         (2324, 2324, 956597000000.0), (2400, 2400, 405840000000.0)]
+] + [
+    ("hat_p_11_ostermund", j, x, v) for j, x, v in [
+        (0, 1.5, 17000.0), (80, 99.0, None), (81, 100.5, None), (88, 112.8, 7530000.0), (89, 112.8, 9510000.0),
+        (192, 301.0, 110620000.0), (193, 301.0, 265780000.0), (194, 301.0, 726310000.0),
+        (300, 636.4, 5754240000.0), (365, 840.9, 5169590000.0), (366, 840.9, 2202200000.0),
+        (367, 840.9, 523070000.0), (368, 840.9, 151520000.0), (376, 902.9, 178640000.0),
+        (377, 902.9, 950320000.0), (378, 914.2, 661980000.0), (379, 914.2, 382160000.0),
+        (380, 914.2, 220620000.0), (399, 993.8, None), (400, 1000.0, 20730000.0), (446, 1211.1, 816000000.0),
+        (447, 1215.0, 28215200000.0), (448, 1216.0, 194577000000.0), (449, 1217.0, 23460900000.0),
+        (450, 1227.7, 561700000.0), (510, 1977.2, None), (511, 2022.7, None), (529, 2926.4, 857949000000.0),
+        (530, 3035.1, 807798000000.0), (557, 5932.9, 9924140000000.0), (558, 5932.9, 5772880000000.0),
+        (565, 7537.5, 11669500000000.0), (569, 9909.2, 9830260000000.0)]
+] + [
+    ("hd_189733_hemmick", j, x, v) for j, x, v in [
+        (0, 4, 1407030.0), (96, 100, 104721000.0), (300, 304, 534725000.0), (907, 911, 1994590000.0),
+        (908, 912, 1374240000.0), (909, 930, 600000000.0), (916, 1000, 600000000.0), (937, 1210, 1800000000.0),
+        (938, 1220, 164900000000.0), (939, 1230, 300000000.0), (1016, 2000, 3100000000.0),
+        (1108, 2920, 2118500000000.0), (1116, 3000, 902700000000.0)]
+] + [
+    ("kelt_9_hemmick", j, x, v) for j, x, v in [
+        (0, 306, 2.76525e-08), (7, 376, 0.00292), (19, 496, 436.10261), (32, 626, 852763.50013),
+        (39, 696, 13316200.0), (60, 906, 3830080000.0), (61, 916, 7933640000.0), (62, 923.4, 18059200000.0),
+        (63, 926, 23356800000.0), (91, 1206, 1885570000000.0), (92, 1216, 1323070000000.0),
+        (93, 1226, 2330890000000.0), (270, 2996, 1392730000000000.0), (374, 4036, 4109060000000000.0),
+        (999, 10286, 741808000000000.0)]
+] + [
+    ("sun_ellwarth", j, x, v) for j, x, v in [
+        (0, 18.62, 722000.0), (138, 103.15, 261000.0), (308, 303.78, 8740000000.0), (322, 368.07, None),
+        (323, 399.82, None), (329, 436.7, 331000000.0), (330, 453.0, 9670000.0), (343, 465.22, None),
+        (368, 489.5, None), (379, 499.37, None), (384, 504.0, None), (385, 507.93, None), (391, 550.0, None),
+        (398, 584.33, 3390000000.0), (417, 694.3, None), (418, 700.0, 1850000.0), (614, 879.0, 190000000.0),
+        (615, 880.0, 195000000.0), (616, 881.0, 200000000.0), (621, 886.0, 226000000.0),
+        (640, 904.1, 222000000.0), (648, 912.0, 393000000.0)]
+] + [
+    ("wasp_80_kruhm_hemmick", j, x, v) for j, x, v in [
+        (0, 8.0, 140500.0), (1, 8.247, 140500.0), (2, 8.714, 249800.0), (3, 8.714, 15260000.0), (4, 9.143, None),
+        (5, 18.582, None), (6, 19.498, None), (7, 20.04, None), (25, 100.346, 23010000.0),
+        (26, 100.346, 40920000.0), (35, 141.579, 23010000.0), (36, 141.579, 52380000.0),
+        (40, 171.672, 179800000.0), (41, 171.672, 409200000.0), (91, 883.487, 523800000.0),
+        (92, 914.324, 931500000.0), (101, 1187.682, 1405000000.0), (102, 1229.419, 101100000000.0),
+        (115, 1664.179, 140500000.0), (116, 3970, 136800000.0), (142, 4490, 136800000.0),
+        (143, 4510, 179400000.0), (459, 10830, 3748000000000.0), (512, 11890, 3978000000000.0),
+        (587, 13390, 3871000000000.0)]
 ]  # fmt: skip
 
 
@@ -211,6 +263,15 @@ TOTALS = [
     ("hd_85512_muscles", 912, 2000, 0, None, 3.44e-3), ("hd_85512_muscles", 912, 3000, 0, None, 2.55e-2),
     ("sun_prandell", 4, 912, 0, None, 2.16), ("sun_prandell", 912, 1100, 0, None, 0.406),
     ("sun_prandell", 912, 1550, 0, None, 8.59), ("sun_prandell", 0, INF, 0, None, 1.41e3),
+    ("hat_p_11_ostermund", 0, 912, 0, None, 15.1), ("hat_p_11_ostermund", 0, INF, 446, 451, 6.62),
+    ("hat_p_11_ostermund", 1000, 3000, 0, None, 942), ("hat_p_11_ostermund", 0, INF, 0, None, 1.73e5),
+    ("hd_189733_hemmick", 4, 912, 0, None, 25.2), ("hd_189733_hemmick", 912, 3000, 0, None, 1.86e3),
+    ("hd_189733_hemmick", 0, INF, 0, None, 1.89e3),
+    ("kelt_9_hemmick", 0, 912, 0, None, 4.58), ("kelt_9_hemmick", 1000, 3000, 0, None, 1.61e7),
+    ("kelt_9_hemmick", 0, INF, 0, None, 6.19e7),
+    ("sun_ellwarth", 0, INF, 0, None, 13.3),  # the trapezoid; the plain sum over the columns is 4.47
+    ("wasp_80_kruhm_hemmick", 8, 912, 0, None, 12.8), ("wasp_80_kruhm_hemmick", 912, 3000, 0, None, 62.8),
+    ("wasp_80_kruhm_hemmick", 912, 1664.179, 0, None, 60.9), ("wasp_80_kruhm_hemmick", 0, INF, 0, None, 4.07e4),
 ]  # fmt: skip
 
 
@@ -248,7 +309,9 @@ def energy(t):
 EXTREMES = [
     ("gj_3470_cavendri", 122, [0]), ("gj_436_hemmick", 394, [0]), ("gj_436_hemmick_2", 1097, [974]),
     ("hd_209458_hemmick", 554, [0]), ("hd_209458_kruhm", 798, [0]), ("hd_73583_quenby", 580, [267]),
-    ("hd_85512_muscles", 1216, [1690]), ("sun_prandell", 2324, [0, 1, 2, 3]),
+    ("hd_85512_muscles", 1216, [1690]), ("sun_prandell", 2324, [0, 1, 2, 3]), ("hat_p_11_ostermund", 565, [0]),
+    ("hd_189733_hemmick", 1108, [0]), ("kelt_9_hemmick", 374, [0]), ("sun_ellwarth", 308, [138]),
+    ("wasp_80_kruhm_hemmick", 512, [0, 1]),
 ]  # fmt: skip
 
 
@@ -354,6 +417,113 @@ def test_sun_shape():
     assert np.flatnonzero(y > y[1215])[0] == 2093
 
 
+HAT_P_11_GROUPS = [
+    112.8, 127.7, 138.8, 160.1, 178.9, 188.0, 196.9, 198.8, 206.9, 208.9, 218.1, 234.9, 239.3, 246.9, 253.1,
+    262.6, 282.0, 291.8, 301.0, 302.8, 311.4, 330.2, 343.8, 349.1, 360.1, 368.0, 381.9, 408.8, 426.9, 428.3,
+    444.5, 448.6, 457.0, 469.9, 480.2, 499.9, 504.6, 517.3, 527.0, 533.5, 557.1, 565.8, 580.0, 581.8, 600.1,
+    607.6, 617.1, 622.8, 626.7, 654.4, 664.6, 672.9, 679.2, 681.3, 696.2, 700.5, 722.6, 743.0, 745.3, 763.9,
+    775.9, 778.3, 783.1, 785.5, 797.8, 825.4, 830.5, 840.9, 870.0, 897.3, 902.9, 914.2, 948.7, 954.6, 957.6,
+    963.5, 978.6, 987.7, 1025.1, 1028.3, 1050.8, 1056.2, 1093.0, 1095.5, 1115.6, 1118.2, 1133.6, 1144.0,
+    1151.8, 1162.4, 1170.4, 1183.8, 1197.3, 1200.1, 1230.5, 1250.3, 1302.7, 1341.9, 1360.4, 1398.1, 1407.7,
+    1640.0, 1854.9, 2802.4, 5932.9,
+]  # fmt: skip
+HAT_P_11_LARGER = {301.0: 3, 343.8: 3, 469.9: 3, 654.4: 3, 914.2: 3, 1341.9: 3, 840.9: 4}
+# first column, last column, distinct wavelengths, shortest and longest step between distinct wavelengths
+HAT_P_11_BANDS = [(0, 80, 81, 0.2, 3.3), (81, 377, 220, 0.2, 27.3), (378, 399, 14, 2.8, 15.1),
+                  (400, 510, 85, 1.0, 51.4), (511, 529, 18, 19.2, 82.2), (530, 569, 39, 13.9, 820)]  # fmt: skip
+
+
+def groups(x):
+    """Runs of equal wavelength: (first column, last column)."""
+    edges = np.flatnonzero(np.diff(np.r_[np.nan, x, np.nan]) != 0)
+    return [(a, b - 1) for a, b in zip(edges[:-1], edges[1:]) if b - a > 1]
+
+
+def in_steps_of(x, places):
+    return all(float(f"{v:.{places}f}") == v for v in x)
+
+
+def test_hat_p_11_grid():
+    x = photon("hat_p_11_ostermund")[0]
+    assert (np.diff(x) >= 0).all() and np.count_nonzero(np.diff(x) == 0) == 113 and len(set(x)) == 457
+    assert in_steps_of(x, 1)
+    found = groups(x)
+    assert [x[a] for a, _ in found] == HAT_P_11_GROUPS
+    assert [b - a + 1 for a, b in found] == [HAT_P_11_LARGER.get(v, 2) for v in HAT_P_11_GROUPS]
+    first = {x[a]: a for a, _ in found}
+    for v, j in [(112.8, 88), (301.0, 192), (343.8, 207), (469.9, 249), (654.4, 305), (840.9, 365),
+                 (902.9, 376), (914.2, 378), (1341.9, 465), (5932.9, 557)]:  # fmt: skip
+        assert first[v] == j
+    for a, b, distinct, shortest, longest in HAT_P_11_BANDS:
+        steps = np.diff(np.unique(x[a : b + 1]))
+        assert len(steps) + 1 == distinct and round(steps.min(), 1) == shortest
+        assert round(steps.max(), 1) == (longest if a < 530 else pytest.approx(longest, abs=10))  # "about 820"
+    assert not {912.0, 3000.0, 10830.0} & set(x) and x.max() < 10830.0
+
+
+def test_hat_p_11_groups():
+    x, y = photon("hat_p_11_ostermund")
+    found = groups(x)
+    rises = [y[b] > y[a] for a, b in found]
+    assert rises.count(True) == 54 and rises.count(False) == 51
+    for (a, b), rise in zip(found, rises):
+        steps = np.diff(y[a : b + 1])
+        assert (steps > 0).all() if rise else (steps < 0).all()  # all different, one way
+        assert {y[a - 1], y[b + 1]}.isdisjoint({y[a], y[b]})
+    assert (np.diff(y) != 0).all()  # no two neighbouring columns hold equal values
+    ratio = {x[a]: y[b] / y[a] for a, b in found}
+    assert min(ratio, key=ratio.get) == 840.9 and round(ratio[840.9], 2) == 0.03
+    assert max(ratio, key=ratio.get) == 1025.1 and round(ratio[1025.1]) == 51
+    assert y[:378].argmax() == 300 and y[:511].argmax() == 448
+    assert three_digits(energy(photon("hat_p_11_ostermund"))[569]) == 19.7  # the last column, per A
+
+
+def test_hd_189733_runs():
+    x, y = photon("hd_189733_hemmick")
+    assert (y[909:919] == 600000000.0).all() and (y[919:933] == 700000000.0).all()
+    above = y[909:]
+    assert list(x[909:][above == above.min()]) == [1190, 1250, 1280, 1290, 1320, 1330, 1350, 1370, 1380, 1390, 1420]
+    assert above.min() == 100000000.0 and y[:909].argmax() == 907
+    assert all(len(f"{v:.0f}".rstrip("0")) <= 5 for v in above)  # one to five significant digits
+
+
+def test_kelt_9_shape():
+    y = photon("kelt_9_hemmick")[1]
+    assert in_steps_of(y[7:33], 5)  # five decimal places from 376 to 626 A
+    rest = np.r_[y[:7], y[33:]]
+    assert all(float(f"{v:.5e}") == v for v in rest)  # at most six significant digits
+    assert y[91] > y[92] < y[93]
+    assert (np.diff(y[:62]) > 0).all()  # the steep rise to the Lyman edge
+
+
+def test_sun_ellwarth_grid_and_totals():
+    x, y = photon("sun_ellwarth")
+    assert x[:12].tolist() == [18.62, 18.97, 21.6, 21.8, 22.1, 28.47, 28.79, 29.52, 30.02, 30.43, 33.74, 40.95]
+    whole = [float(v) for v in r(453, 504)] + [465.22, 489.5, 499.37]
+    assert x[330:385].tolist() == sorted(whole)
+    inserted = [703.36, 712.7, 718.5, 750.01, 758.68, 759.44, 760.3, 761.13, 762.01, 765.15, 770.41, 776.01,
+                780.32, 786.47, 787.71, 790.15, 834.2, 904.1]  # fmt: skip
+    assert x[418:].tolist() == sorted([float(v) for v in r(700, 912)] + inserted)
+    assert (np.diff(x) > 0).all() and in_steps_of(x, 2)
+    steps = np.diff(x[:330])
+    assert steps.argmax() == 322 and round(steps.max(), 2) == 31.75 and round(steps.min(), 2) >= 0.02
+    assert all(float(f"{v:.2e}") == v for v in y)  # at most three significant digits
+    assert three_digits(np.sum(energy(photon("sun_ellwarth")))) == 4.47
+
+
+def test_wasp_80_grid_and_values():
+    x, y = photon("wasp_80_kruhm_hemmick")
+    assert in_steps_of(x, 3)
+    steps = np.diff(x[:116])
+    assert list(np.flatnonzero(steps == 0)) == [2, 25, 35, 40]
+    positive = steps[steps > 0]
+    assert round(positive.min(), 3) == 0.247 and round(positive.max(), 3) == 74.004
+    assert x[116:].tolist() == [float(v) for v in r(3970, 13390, 20)]
+    assert not ((x > 1664.179) & (x < 3970.0)).any() and not (np.abs(x - 1215.67) < 10).any()
+    assert all(float(f"{v:.3e}") == v for v in y)  # at most four significant digits
+    assert (y[116:143] == 136800000.0).all() and y[:116].argmax() == 102
+
+
 # --- the energy form ---------------------------------------------------------------------------
 
 
@@ -381,6 +551,9 @@ def test_energy_form_bit_for_bit(name):
         ("sun_prandell", 1000, 100.0, ALPHA * 24726900.0 / 100.0),
         ("hd_209458_kruhm", 0, np.nextafter(0.7, 1.0), None),  # 7 A x 0.1: one ulp above 0.7
         ("hd_85512_muscles", 1690, 169.0, 0.0),
+        ("kelt_9_hemmick", 374, 403.6, 202.0),
+        ("sun_ellwarth", 648, 91.2, 8.56e-5),
+        ("wasp_80_kruhm_hemmick", 102, 1229.419 * 0.1, 1.63e-2),  # about 122.94 nm
     ],
 )
 def test_energy_form_values(name, j, nm, value):
@@ -395,6 +568,9 @@ def test_energy_form_keeps_the_grid():
     assert F[0, 899] == F[0, 900] == 0.1 * 904 and F[0, 920] == 0.1 * 929 and F[0, 921] == 0.1 * 921
     k = star("hd_209458_kruhm").F_lambda_vs_lambda()
     assert list(np.flatnonzero(np.diff(k[0]) == 0)) == [6, 111, 123, 129]
+    for name in ("hat_p_11_ostermund", "wasp_80_kruhm_hemmick"):
+        E, F = photon(name), star(name).F_lambda_vs_lambda()
+        assert np.array_equal(np.diff(F[0]) == 0, np.diff(E[0]) == 0)
 
 
 # --- binding layer -----------------------------------------------------------------------------
@@ -422,6 +598,11 @@ TITLES = {
     "hd_73583_quenby": "HD 73583 spectrum by Quenby+2022.",
     "hd_85512_muscles": "HD 85512 spectrum by MUSCLES survey.",
     "sun_prandell": "Solar EUV spectrum by Prandell+2013.",
+    "hat_p_11_ostermund": "HAT-P-11 spectrum by Ostermund+2022.",
+    "hd_189733_hemmick": "HD 189733 XUV spectrum by Hemmick (private communication).",
+    "kelt_9_hemmick": "KELT-9 XUV spectrum by Hemmick (private communication).",
+    "sun_ellwarth": "Solar XUV 9 spectrum by Ellwarth1993.",
+    "wasp_80_kruhm_hemmick": "WASP-80 XUV spectrum by Kruhm+2016, Hemmick2021.",
 }
 MODULE_DOCS = {
     "gj_3470_cavendri": [TITLES["gj_3470_cavendri"], "Total energy below 912 A is 4.91 erg/cm^2 at R=1 a.u."],
@@ -448,6 +629,21 @@ MODULE_DOCS = {
                      "Total energy from 912 A to 1100 A (Carbon ionization) is", "0.4 erg/cm^2/s at R=1 a.u.",
                      "Total energy from 912 A to 1550 A (Si and Fe ionization) is", "8.6 erg/cm^2/s at R=1 a.u.",
                      "Hydrogen ionization time at R=0.05 a.u. is 5.78 hours."],
+    "hat_p_11_ostermund": [TITLES["hat_p_11_ostermund"], "Total energy below 912 A is 15 erg/cm^2/s at R=1 a.u.",
+                           "Flya=6.5 erg/cm^2/s at R=1 a.u.",
+                           "Total energy between 1000 and 3000 A is 950 erg/cm^2/s at R=1 a.u.",
+                           "Flux at 10830 is 20 erg/cm^2/s/A  at R=1 a.u."],
+    "hd_189733_hemmick": [TITLES["hd_189733_hemmick"], "Total energy in XUV is 25.2 erg/cm^2/s at R=1 a.u.",
+                          "In VUV 1072 erg/cm^2/s at R=1 a.u."],
+    "kelt_9_hemmick": ["KELT-9 XUV spectrum by Hemmick (private communication)",  # no full stop here
+                       "Total energy below 912 A is 4.47 erg/cm^2 at R=1 a.u.",
+                       "Total energy at 1000-3000 A is 1.6e7 erg/cm^2 at R=1 a.u."],
+    "sun_ellwarth": [TITLES["sun_ellwarth"], "tabulated spectra photons/s/cm^2/dlambda.", "F(10.7)=148",
+                     "Total energy is 4.466 erg/cm^2/s at R=1 a.u.",
+                     "Hydrogen ionization time at R=0.05 a.u. is 3.7 hours"],
+    "wasp_80_kruhm_hemmick": [TITLES["wasp_80_kruhm_hemmick"], "Total energy below 912 A is 3 erg/cm^2/s at R=1 a.u.",
+                              "Flya=21 erg/cm^2/s at R=1 a.u.",
+                              "Total energy between 912 and 3000 A should be 50000 erg/cm^2/s at R=1 a.u."],
 }  # fmt: skip
 
 
@@ -469,3 +665,44 @@ def test_docstrings(name):
             f"  - 1: Spectral irradiance in {units[1]}.\n- Axis 1: Bivariate pair index (column).\n"
         )
     assert [k for k in vars(module) if not k.startswith("__")] == ["E_q_lambda_vs_lambda", "F_lambda_vs_lambda"]
+
+
+# --- every spectrum through the rates ------------------------------------------------------------
+
+ALL_NAMES = [n for n in vars(spectrum) if not n.startswith("_")]
+
+
+def test_thirteen_spectra():
+    assert sorted(ALL_NAMES) == sorted(NAMES) and len(NAMES) == 13
+
+
+def ions(attribute):
+    from korvane import element
+
+    modules = [getattr(element, n) for n in vars(element) if not n.startswith("_")]
+    return [m for m in modules if hasattr(m, attribute)]
+
+
+@pytest.mark.parametrize("name", NAMES)
+def test_rates_with_built_in_tables(name):
+    """Each spectrum's energy form with every built-in photoionization table and level set gives finite,
+    non-negative rates (optically thin)."""
+    from korvane import transition
+
+    photoionization = getattr(transition, "photoionization", None)
+    if not hasattr(photoionization, "R_K"):
+        pytest.skip("the photoionization rates are not built yet")
+    F = star(name).F_lambda_vs_lambda()
+    for ion in ions("sigma_vs_nu_K"):
+        R = np.asarray(photoionization.R_K(ion.sigma_vs_nu_K(), F, 0.0))
+        assert np.isfinite(R).all() and (R >= 0).all(), ion.__name__
+    excitation, emission = transition.photoexcitation_lorentz, transition.spontaneous_emission
+    if not hasattr(excitation, "R_KK"):
+        return
+    for ion in ions("f_KK"):
+        g_K, E_K = ion.g_K(), ion.E_K()
+        if len(g_K) < 2:
+            continue  # a single level has no line to excite (and an empty f_KK)
+        A_KK = emission.R_KK(ion.f_KK(), g_K, E_K)
+        R = excitation.R_KK(g_K, E_K, A_KK, F, 0.0)
+        assert np.isfinite(R).all() and (R >= 0).all(), ion.__name__

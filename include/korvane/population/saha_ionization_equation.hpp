@@ -97,7 +97,9 @@ inline Vector N_Z(const Scalar& T, const Scalar& N_e, const Vector& I_Z, const s
     for (Eigen::Index j = Z - 2; j >= 0; --j)
         log_Pi(j) = log_Pi(j + 1) + (std::log(N_e) + (std::log(Phi_0(j)) + I_Z(j) / (k_B * T)));
     const double top = log_Pi.maxCoeff();
-    Vector N = (log_Pi.array() - top).exp();
+    // std::exp element by element: Eigen's vectorised exp stops at about 5.6e-309 instead of
+    // underflowing to 0, which would give an empty stage (log_Pi = -inf) a fraction.
+    Vector N = (log_Pi.array() - top).unaryExpr([](double v) { return std::exp(v); }).matrix();
     Scalar sum = 0.0;
     for (Eigen::Index i = 0; i < Z; ++i)
         sum += N(i);

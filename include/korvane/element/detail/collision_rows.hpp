@@ -13,6 +13,8 @@
 #include "korvane/detail/decimal.hpp"
 #include "korvane/element/detail/effective_collision_strengths.hpp"
 
+#include "korvane/detail/hash.hpp"
+
 namespace korvane::element::detail {
 
 template <int M>
@@ -86,19 +88,11 @@ Values<M> log_positions(const double (&T)[M])
     return x;
 }
 
-constexpr std::uint64_t splitmix64(std::uint64_t z)
-{
-    z += 0x9e3779b97f4a7c15u;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-    return z ^ (z >> 31);
-}
-
 // A number in [lo, hi) fixed by the ion, the pair and a slot (which parameter of the row it drives).
 inline double hashed(double lo, double hi, std::uint64_t ion, int i, int j, int slot)
 {
     const std::uint64_t key = (ion << 48) ^ (std::uint64_t(i) << 32) ^ (std::uint64_t(j) << 16) ^ std::uint64_t(slot);
-    const double unit = double(splitmix64(key) >> 11) * 0x1.0p-53;
+    const double unit = korvane::detail::unit_interval(korvane::detail::splitmix64(key));
     return lo + (hi - lo) * unit;
 }
 

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "korvane/detail/hash.hpp"
+
 namespace korvane::element::detail {
 
 // The Rydberg energy in eV and the electron mass in Da.
@@ -28,11 +30,7 @@ inline double unit_hash(std::uint64_t a, std::uint64_t b, std::uint64_t c)
 {
     std::uint64_t z = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^
                       (c + 0x85157AF5ull) * 0x94D049BB133111EBull;
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
+    return korvane::detail::unit_interval(korvane::detail::splitmix64(z));
 }
 
 // The parity of a level from its label: odd when its term carries the mark `o` (2S+1, L letter, `o`),

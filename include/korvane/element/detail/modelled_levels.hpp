@@ -25,18 +25,14 @@
 #include <utility>
 #include <vector>
 
+#include "korvane/detail/hash.hpp"
+
 namespace korvane::element::detail::modelled {
 
 inline constexpr double h_eV_s = 4.135667696e-15;    // Planck constant, eV s
 inline constexpr double hc_eV_cm = 1.239841984e-4;   // h c, eV cm
 
-inline std::uint64_t splitmix64(std::uint64_t x)
-{
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
+using korvane::detail::splitmix64;
 
 // ---------------------------------------------------------------------------------------------
 // Energies

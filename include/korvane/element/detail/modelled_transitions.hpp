@@ -13,15 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "korvane/detail/hash.hpp"
+
 namespace korvane::element::detail {
 
-inline std::uint64_t splitmix64(std::uint64_t x)
-{
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
+using korvane::detail::splitmix64;
 
 // Inclusive runs of level indices.
 using Levels = std::initializer_list<std::pair<int, int>>;

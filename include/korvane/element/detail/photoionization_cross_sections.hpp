@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "korvane/detail/decimal.hpp"
@@ -32,6 +33,25 @@ class CrossSectionTable {
     CrossSectionTable& tail(int columns)
     {
         tail_ = columns;
+        return *this;
+    }
+
+    // A tail anchored at its last column instead: the frequencies of the leading `columns` columns
+    // fall by e^-0.02 per column down to the last one (from the first if the last is not stated), and each
+    // cross section is the anchor's times (anchor frequency / own frequency)^3, from the stored
+    // frequencies, to the stored digits. An anchor cross section left to the model is the one that
+    // gives the first column's stated value back.
+    CrossSectionTable& inverse_cube_tail(int columns)
+    {
+        anchored_tail_ = columns;
+        return *this;
+    }
+
+    // The data set's precision in significant digits (frequency, cross section).
+    CrossSectionTable& precision(int nu_digits, int sigma_digits)
+    {
+        nu_digits_ = nu_digits;
+        sigma_digits_ = sigma_digits;
         return *this;
     }
 
@@ -72,10 +92,34 @@ class CrossSectionTable {
         return *this;
     }
 
+    // Consecutive pairs from `column` on, computed at run time.
+    CrossSectionTable& points(int column, const std::vector<CrossSectionPoint>& ps)
+    {
+        for (const CrossSectionPoint& p : ps)
+            point(column++, p);
+        return *this;
+    }
+
     // A stated frequency whose cross section is left to the model.
     CrossSectionTable& frequency(int column, double nu)
     {
         anchors_.push_back({column, nu, unknown});
+        return *this;
+    }
+
+    // A stated cross section whose frequency is left to the model.
+    CrossSectionTable& cross_section(int column, double sigma)
+    {
+        anchors_.push_back({column, unknown, sigma});
+        return *this;
+    }
+
+    // The frequencies step through runs of fixed photon-energy steps, {count, step} from column 0 on
+    // (in any one unit, the Rydberg say): between stated frequencies the model is linear in the
+    // accumulated step, so every step of a run is the same.
+    CrossSectionTable& mesh(std::initializer_list<std::pair<int, double>> runs)
+    {
+        mesh_.assign(runs.begin(), runs.end());
         return *this;
     }
 
@@ -96,9 +140,12 @@ class CrossSectionTable {
 
     int columns_;
     int tail_ = 0;
+    int anchored_tail_ = 0;
+    int nu_digits_ = 6, sigma_digits_ = 3;
     bool doubled_ = false;
     std::vector<Gap> gaps_;
     std::vector<Anchor> anchors_;
+    std::vector<std::pair<int, double>> mesh_;
 };
 
 namespace cross_section_model {
@@ -116,6 +163,24 @@ inline void fill_log_linear(std::vector<double>& values, const std::vector<int>&
             const double to = std::log(values[data[p]]);
             for (int q = known + 1; q < p; ++q)
                 values[data[q]] = std::exp(from + (to - from) * double(q - known) / double(p - known));
+        }
+        known = p;
+    }
+}
+
+// Fills the unknown entries of `values` at the positions `data`, linearly in `x` between the known
+// entries on either side.
+inline void fill_linear_in(std::vector<double>& values, const std::vector<int>& data, const std::vector<double>& x)
+{
+    int known = -1;
+    for (int p = 0; p < int(data.size()); ++p) {
+        if (std::isnan(values[data[p]]))
+            continue;
+        if (known >= 0 && p - known > 1) {
+            const double x0 = x[data[known]], from = values[data[known]];
+            const double scale = (values[data[p]] - from) / (x[data[p]] - x0);
+            for (int q = known + 1; q < p; ++q)
+                values[data[q]] = from + scale * (x[data[q]] - x0);
         }
         known = p;
     }
@@ -144,22 +209,69 @@ inline BivariateTable CrossSectionTable::build() const
         sigma[c] = first.sigma * std::exp(0.06 * c);
     }
     for (const Anchor& a : anchors_) {
-        nu[a.column] = a.nu;
+        if (!std::isnan(a.nu))
+            nu[a.column] = a.nu;
         if (!std::isnan(a.sigma))
             sigma[a.column] = a.sigma;
+    }
+    const int anchor = anchored_tail_ - 1;
+    const bool modelled_anchor = anchor > 0 && std::isnan(sigma[anchor]);
+    if (anchor > 0) {
+        if (std::isnan(nu[anchor]))
+            nu[anchor] = nu[0] * std::exp(-0.02 * anchor);
+        for (int c = 1; c < anchor; ++c)
+            if (std::isnan(nu[c]))
+                nu[c] = nu[anchor] * std::exp(0.02 * (anchor - c));
+        if (modelled_anchor)
+            sigma[anchor] = sigma[0] * std::pow(nu[0] / nu[anchor], 3.0);
     }
     std::vector<int> data;
     for (int c = 0; c < N; ++c)
         if (role[c] == Role::data)
             data.push_back(c);
-    cross_section_model::fill_log_linear(nu, data);
+    if (mesh_.empty()) {
+        cross_section_model::fill_log_linear(nu, data);
+    } else {
+        std::vector<double> accumulated(N, 0.0);
+        int c = 0;
+        for (const auto& [count, step] : mesh_)
+            for (int i = 0; i < count && c + 1 < N; ++i, ++c)
+                accumulated[c + 1] = accumulated[c] + step;
+        cross_section_model::fill_linear_in(nu, data, accumulated);
+    }
     cross_section_model::fill_log_linear(sigma, data);
 
-    // The data set's precision: six significant digits of frequency, three of cross section.
+    // The data set's precision: by default six significant digits of frequency, three of cross section.
+    const auto nu_rounded = [&](double v) { return korvane::detail::round_significant(v, nu_digits_); };
+    const auto sigma_rounded = [&](double v) { return korvane::detail::round_significant(v, sigma_digits_); };
     BivariateTable table(2, N);
     for (int c : data) {
-        table(0, c) = korvane::detail::round_significant(nu[c], 6);
-        table(1, c) = korvane::detail::round_significant(sigma[c], 3);
+        table(0, c) = nu_rounded(nu[c]);
+        table(1, c) = sigma_rounded(sigma[c]);
+    }
+    if (anchor > 0) {
+        const auto law = [&](double sigma_anchor, int c) {
+            return sigma_rounded(sigma_anchor * std::pow(table(0, anchor) / table(0, c), 3.0));
+        };
+        if (modelled_anchor) {
+            // The stored anchor nearest the exact one whose law gives the first column back.
+            const double exact = sigma[0] * std::pow(table(0, 0) / table(0, anchor), 3.0);
+            const double unit = std::pow(10.0, std::floor(std::log10(exact)) - (sigma_digits_ - 1));
+            bool found = false;
+            for (int step = 0; step < 20 && !found; ++step)
+                for (const double candidate : {exact + step * unit, exact - step * unit})
+                    if (!found && law(sigma_rounded(candidate), 0) == sigma[0]) {
+                        table(1, anchor) = sigma_rounded(candidate);
+                        found = true;
+                    }
+        }
+        std::vector<bool> stated(N, false);
+        for (const Anchor& a : anchors_)
+            if (!std::isnan(a.sigma))
+                stated[a.column] = true;
+        for (int c = 0; c < anchor; ++c)
+            if (!stated[c])
+                table(1, c) = law(table(1, anchor), c);
     }
     for (int c = 0; c < N; ++c)
         if (role[c] == Role::copy)

@@ -1,11 +1,239 @@
 #pragma once
-// N I effective collision strengths against temperature: the frame of 59 x 59 entries; the pairs with
-// data are yet to be filled in.
+// N I collision data against temperature, from Tebbit+2014, Velotti+2024. The data set gives rate
+// coefficients q_ij, and so does this table (its docstring says "transformed from collision rate
+// coefficients"): q_ij(T) = 8.62913210858377e-6 Y_ij(T) / (g_i sqrt(T) exp((E_j - E_i) / (k_B T))),
+// Y_ij the effective collision strength, g_i and E the weights and energies of the level tables.
+// Quoted: the grid, the 276 pairs (every pair among levels 0-23), the rows [0][1], [0][17], [9][23],
+// [14][15] and [22][23], each group's smallest and largest value at 5000 K and 47000 K, and the
+// course of every row that does not rise throughout or peak once. Modelled: the other rows, through
+// Y: each Y row runs on a slope in log T drawn per row, bent where the row's course needs it (a fall
+// or a turn that the Boltzmann factor alone would not give), and is scaled into its group's bounds;
+// q follows from Y by the relation above and is rounded to four digits.
 
-#include "korvane/element/detail/effective_collision_strengths.hpp"
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "korvane/element/detail/collision_models.hpp"
 
 namespace korvane::element::n_i {
 
-inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK() { return korvane::element::detail::collision_frame(59); }
+namespace effective_collision_strengths_data {
+using korvane::element::detail::CollisionRow;
+inline constexpr int K = 59;
+inline constexpr int levels = 24;  // levels 0-23 pair with one another; 24-58 have no data
+inline constexpr int ion = 700;    // salt of the variation
+inline constexpr double T[] = {5000.0,  8000.0,  11000.0, 14000.0, 17000.0, 20000.0, 23000.0, 26000.0,
+                               29000.0, 32000.0, 35000.0, 38000.0, 41000.0, 44000.0, 47000.0};  // in K
+
+// Energies above the ground level in eV and statistical weights of levels 0-23 (the level tables).
+inline constexpr double E[] = {0.0, 2.383961805281622, 3.5756023424710524, 10.332297414556326,
+                               10.686544069132044, 10.927031077820594, 11.602633587212447, 11.758386347961348,
+                               11.84171310411402, 11.99557545115908, 12.005824214703246, 12.124905017431468,
+                               12.356714278663533, 12.856402481861776, 12.91866094742739, 12.98939653920956,
+                               13.019245514022055, 13.03497689087413, 13.201564770133135, 13.244405324662461,
+                               13.268039962481593, 13.294203147530059, 13.321559431352144, 13.34256105497594};
+inline constexpr double g[] = {4.0, 10.0, 6.0, 12.0, 6.0, 12.0, 2.0,  20.0, 12.0, 4.0, 10.0, 6.0,
+                               10.0, 12.0, 6.0, 60.0, 20.0, 10.0, 2.0, 20.0, 12.0, 10.0, 4.0, 6.0};
+inline constexpr double k_B = 8.617333262e-05;         // eV/K
+inline constexpr double q_unit = 8.62913210858377e-6;  // q = q_unit Y / (g_i sqrt(T) exp(dE / (k_B T)))
+
+inline constexpr CollisionRow<15> quoted[] = {
+    {0, 1, {4.142e-11, 3.902e-10, 1.081e-09, 1.925e-09, 2.78e-09, 3.577e-09, 4.289e-09, 4.91e-09, 5.447e-09,
+            5.906e-09, 6.298e-09, 6.631e-09, 6.914e-09, 7.152e-09, 7.353e-09}},
+    {0, 17, {4.274e-24, 2.77e-19, 3.988e-17, 6.574e-16, 3.932e-15, 1.352e-14, 3.323e-14, 6.568e-14, 1.118e-13,
+             1.71e-13, 2.418e-13, 3.221e-13, 4.096e-13, 5.022e-13, 5.979e-13}},
+    {9, 23, {3.197e-10, 8.513e-10, 1.22e-09, 1.422e-09, 1.515e-09, 1.543e-09, 1.535e-09, 1.505e-09, 1.464e-09,
+             1.416e-09, 1.365e-09, 1.314e-09, 1.263e-09, 1.214e-09, 1.166e-09}},
+    {14, 15, {1.798e-06, 2.134e-06, 2.422e-06, 2.688e-06, 2.939e-06, 3.17e-06, 3.378e-06, 3.561e-06, 3.722e-06,
+              3.862e-06, 3.983e-06, 4.088e-06, 4.18e-06, 4.259e-06, 4.328e-06}},
+    {22, 23, {3.273e-08, 2.259e-08, 1.705e-08, 1.373e-08, 1.162e-08, 1.02e-08, 9.184e-09, 8.423e-09, 7.824e-09,
+              7.332e-09, 6.914e-09, 6.549e-09, 6.224e-09, 5.931e-09, 5.664e-09}},
+};
+static_assert(korvane::element::detail::pairs_are_valid(quoted, K));
+
+// Rows among levels 3-23 whose course is not a rise or a single peak: the sign of their first step
+// and the steps (between columns k and k + 1) at which they turn. The valleys and turns lie near the
+// middle of the grid.
+struct Turns {
+    int i, j, first, at[3];
+};
+inline constexpr Turns turns[] = {
+    {6, 7, -1, {}}, {8, 9, -1, {}}, {9, 10, -1, {}}, {9, 11, -1, {}}, {13, 17, -1, {}}, {15, 16, -1, {}},
+    {15, 17, -1, {}}, {16, 17, -1, {}}, {17, 19, -1, {}}, {18, 20, -1, {}}, {19, 20, -1, {}}, {19, 21, -1, {}},
+    {19, 23, -1, {}}, {20, 21, -1, {}}, {20, 23, -1, {}}, {21, 23, -1, {}},
+    {14, 16, -1, {7}}, {16, 18, -1, {7}}, {21, 22, -1, {7}},
+    {13, 14, -1, {4, 9}}, {18, 19, -1, {4, 9}}, {18, 22, -1, {4, 9}}, {20, 22, -1, {4, 9}},
+    {13, 16, +1, {3, 7, 10}}, {13, 18, +1, {3, 7, 10}}, {14, 20, +1, {3, 7, 10}},
+    {16, 21, +1, {4, 9}}, {17, 22, +1, {4, 9}},
+};
+
+// Rows known by an end value (0 where modelled) or by their growth from 5000 K to 47000 K (0 where
+// modelled): the groups' extremes at the two ends of the grid, and the rows that grow least and most
+// (about 4.8e5 and 9.3e11). The end of [0][2] at 47000 K is modelled, between those of [1][2] and [0][1].
+struct Known {
+    int i, j;
+    double first, last, growth;
+};
+inline constexpr Known known[] = {
+    {0, 2, 7.677e-13, 2.6e-09, 0.0},   {1, 2, 4.319e-10, 1.7e-09, 0.0}, {1, 3, 0.0, 8.85e-10, 0.0},
+    {2, 3, 9.014e-16, 0.0, 4.8e5}, {0, 23, 0.0, 0.0, 9.3e11},        {3, 23, 2.206e-12, 0.0, 0.0},
+    {15, 16, 0.0, 7.523e-11, 0.0},
+};
+
+// The smallest and largest value of each group of rows at 5000 K and at 47000 K: both levels in 0-2,
+// the initial level in 0-2 and the final in 3-23, both levels in 3-23.
+inline constexpr double bounds[3][4] = {
+    {7.677e-13, 4.319e-10, 1.7e-09, 7.353e-09},
+    {4.274e-24, 9.014e-16, 5.979e-13, 8.85e-10},
+    {2.206e-12, 1.798e-06, 7.523e-11, 4.328e-06},
+};
+inline constexpr double strength_bounds[] = {1.5e-3, 2.2e3};  // of Y
+
+// After [14][15], the rows with the largest maxima: five into 3d 2P, then [13][19]; their maxima
+// stand at these fractions of the largest value, and every other row's below the last of them (a
+// row whose own level would reach higher is brought to a drawn fraction under it).
+struct Largest {
+    int i, j;
+    double fraction;
+};
+inline constexpr Largest largest[] = {{13, 15, 0.6}, {12, 15, 0.5}, {11, 15, 0.42}, {10, 15, 0.35}, {9, 15, 0.3}, {13, 19, 0.25}};
+inline constexpr double below_the_largest = 0.2;
+}  // namespace effective_collision_strengths_data
+
+namespace effective_collision_strengths_model {
+namespace data = effective_collision_strengths_data;
+using korvane::element::detail::CollisionValues;
+using korvane::element::detail::log_between;
+using korvane::element::detail::variation;
+constexpr std::size_t M = std::size(data::T);
+
+inline const double* quoted_row(int i, int j)
+{
+    for (const auto& row : data::quoted)
+        if (row.i == i && row.j == j)
+            return row.values;
+    return nullptr;
+}
+
+// q from Y at column k.
+inline double rate(int i, int j, double Y, std::size_t k)
+{
+    return Y * data::q_unit / (data::g[i] * std::sqrt(data::T[k]) * std::exp((data::E[j] - data::E[i]) / (data::k_B * data::T[k])));
+}
+
+// The sign of step k of the row's course: a listed course, else a rise at the first step and the
+// sign that the row's own slope gives after it (which, as the Boltzmann factor flattens, turns at
+// most once, from rising to falling).
+inline int course_sign(int i, int j, std::size_t k, double natural)
+{
+    for (const auto& t : data::turns)
+        if (t.i == i && t.j == j) {
+            int sign = t.first;
+            for (int at : t.at)
+                if (at > 0 && std::size_t(at) <= k)
+                    sign = -sign;
+            return sign;
+        }
+    if (i <= 2 || k == 0)
+        return +1;
+    return natural > 0.0 ? +1 : -1;
+}
+
+inline CollisionValues<M> row(int i, int j)
+{
+    const double u_level = variation(data::ion, i, j, 0);
+    const double slope = -0.27 + 0.8 * variation(data::ion, i, j, 1);  // of ln Y against ln T
+    const double least_step = 0.05;                                    // of ln q against ln T
+    const double eps = (data::E[j] - data::E[i]) / data::k_B;
+    const auto B = [&](std::size_t k) { return -0.5 * std::log(data::T[k]) - eps / data::T[k]; };
+    data::Known known{i, j, 0.0, 0.0, 0.0};
+    for (const auto& k : data::known)
+        if (k.i == i && k.j == j)
+            known = k;
+
+    // Steps of ln q: the row's own slope, at least least_step in the direction of the course. A row
+    // known by its growth (or by both ends) takes the slope that gives it; rows with a stated growth
+    // rise throughout, so the growth rises with the slope and bisection finds it.
+    double D[M - 1];
+    const auto steps = [&](double s) {
+        double total = 0.0;
+        for (std::size_t k = 0; k + 1 < M; ++k) {
+            const double dx = std::log(data::T[k + 1] / data::T[k]);
+            const double natural = B(k + 1) - B(k) + s * dx;
+            D[k] = course_sign(i, j, k, natural) > 0 ? std::max(natural, least_step * dx) : std::min(natural, -least_step * dx);
+            total += D[k];
+        }
+        return total;
+    };
+    const double growth = known.growth > 0.0 ? known.growth : known.first > 0.0 && known.last > 0.0 ? known.last / known.first : 0.0;
+    if (growth > 0.0) {
+        double lo = -4.0, hi = 4.0;
+        for (int n = 0; n < 80; ++n)
+            (steps(0.5 * (lo + hi)) < std::log(growth) ? lo : hi) = 0.5 * (lo + hi);
+        steps(0.5 * (lo + hi));
+    } else {
+        steps(slope);
+    }
+
+    // Y, up to its level, then q.
+    double Y[M];
+    Y[0] = 1.0;
+    for (std::size_t k = 0; k + 1 < M; ++k)
+        Y[k + 1] = Y[k] * std::exp(D[k] - (B(k + 1) - B(k)));
+    double level = log_between(0.05, 100.0, u_level);
+    if (known.first > 0.0) {
+        level = known.first / rate(i, j, Y[0], 0);
+    } else if (known.last > 0.0) {
+        level = known.last / rate(i, j, Y[M - 1], M - 1);
+    } else {
+        // Into the group's bounds at both ends, inside the rows that are the smallest and largest
+        // at every temperature, within the range of Y, and (among levels 3-23) with its largest
+        // value at its stated or a drawn fraction of the table's largest.
+        const double* group = data::bounds[i <= 2 ? (j <= 2 ? 0 : 1) : 2];
+        double lo = std::max(group[0] * 1.02 / rate(i, j, Y[0], 0), group[2] * 1.02 / rate(i, j, Y[M - 1], M - 1));
+        double hi = std::min(group[1] / 1.02 / rate(i, j, Y[0], 0), group[3] / 1.02 / rate(i, j, Y[M - 1], M - 1));
+        double peak = 0.0;
+        for (std::size_t k = 0; k < M; ++k) {
+            const double q = rate(i, j, Y[k], k);
+            peak = std::max(peak, q);
+            lo = std::max(lo, data::strength_bounds[0] * 1.02 / Y[k]);
+            hi = std::min(hi, data::strength_bounds[1] / 1.02 / Y[k]);
+            if (i <= 2 && j >= 3)
+                lo = std::max(lo, quoted_row(0, 17)[k] * 1.05 / q);
+            if (i == 0)
+                hi = std::min(hi, quoted_row(0, 1)[k] / 1.05 / q);
+            if (i >= 3)
+                hi = std::min(hi, quoted_row(14, 15)[k] / 1.05 / q);
+        }
+        const data::Largest* stated = nullptr;
+        for (const auto& l : data::largest)
+            if (l.i == i && l.j == j)
+                stated = &l;
+        const double fraction = stated ? stated->fraction : data::below_the_largest * log_between(0.05, 1.0, variation(data::ion, i, j, 2));
+        if (i >= 3)
+            hi = std::min(hi, fraction * quoted_row(14, 15)[M - 1] / peak);
+        level = stated ? hi : std::min(std::max(level, lo), hi);
+    }
+    CollisionValues<M> q;
+    for (std::size_t k = 0; k < M; ++k)
+        q[k] = korvane::detail::round_significant(rate(i, j, level * Y[k], k), 4);
+    return q;
+}
+}  // namespace effective_collision_strengths_model
+
+inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
+{
+    namespace data = effective_collision_strengths_data;
+    namespace model = effective_collision_strengths_model;
+    using namespace korvane::element::detail;
+    auto f_vs_T_KK = collision_frame(data::K);
+    place(f_vs_T_KK, data::T, data::quoted);
+    for (int i = 0; i < data::levels; ++i)
+        for (int j = i + 1; j < data::levels; ++j)
+            if (!model::quoted_row(i, j))
+                place_row(f_vs_T_KK, data::T, i, j, model::row(i, j));
+    return f_vs_T_KK;
+}
 
 }  // namespace korvane::element::n_i

@@ -160,6 +160,44 @@ public:
             t_[2 * first++] = v;
     }
 
+    // Row 0 of columns first..last on an irregular grid from x0 to x1 (integers over 10^e, both ends
+    // exact): every step is lo plus a share of the rest of the span, the shares drawn per column as
+    // the square of a uniform number (many short steps, few long ones) and capped so that no step
+    // exceeds hi. Positions are rounded from the cumulated shares, so the steps are whole multiples
+    // of 10^-e within [lo, hi].
+    void irregular_grid(int first, int last, std::int64_t x0, std::int64_t x1, int e, std::int64_t lo,
+                        std::int64_t hi, std::uint64_t seed)
+    {
+        // Rounding a cumulated share moves a step by at most one unit: the shares keep one unit below hi.
+        const double rest = static_cast<double>(x1 - x0 - (last - first) * lo);
+        const double room = static_cast<double>(hi - lo - 1);
+        const auto share = [&](int j, double cap) { return std::min(cap, unit(seed, j) * unit(seed, j)); };
+        const auto sum = [&](double cap) {
+            double s = 0.0;
+            for (int j = first + 1; j <= last; ++j)
+                s += share(j, cap);
+            return s;
+        };
+        // The largest cap whose longest step stays within hi, by bisection (1 when none is needed).
+        double cap = 1.0;
+        if (rest / sum(cap) > room) {
+            double a = 0.0;
+            for (int i = 0; i < 60; ++i) {
+                const double c = 0.5 * (a + cap);
+                (rest * c / sum(c) > room ? cap : a) = c;
+            }
+            cap = a;
+        }
+        const double total = sum(cap);
+        double c = 0.0;
+        for (int j = first; j <= last; ++j) {
+            if (j > first)
+                c += share(j, cap);
+            const double extra = j == first ? 0.0 : j == last ? rest : std::nearbyint(rest * c / total);
+            t_[2 * j] = decimal(x0 + (j - first) * lo + static_cast<std::int64_t>(extra), e);
+        }
+    }
+
     // A final value of row 1: one that scaling and rounding leave alone.
     void settle(int j, double v)
     {
@@ -258,6 +296,16 @@ public:
             const double level = n[0].e * std::pow(n[1].e / n[0].e, w);
             y(j) = level * lambda / hc_erg_A * (1.0 + spread * (2.0 * unit(seed, j) - 1.0));
         }
+    }
+
+    // The plain sum of the energy of columns from..to, for data sets that give photons per column
+    // rather than per A; the free columns first..last multiplied by s.
+    double column_sum_scaled(int first, int last, double s, int from, int to) const
+    {
+        double total = 0.0;
+        for (int j = from; j <= to; ++j)
+            total += e(j) * (j >= first && j <= last && !is_fixed(j) ? s : 1.0);
+        return total;
     }
 
     // Multiplies the free columns first..last by s.

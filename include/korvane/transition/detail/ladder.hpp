@@ -65,11 +65,12 @@ inline void require_vector(const char* function, const char* argument, const Vec
     korvane::detail::require_size(function, argument, std::size_t(v.size()), reference, std::size_t(needed));
 }
 
-// A matrix of pair rates or strengths must hold at least K x K entries.
+// A matrix of pair rates or strengths must hold at least K x K entries. A single level forms no pair,
+// so its matrix is never read: the single-level ions' oscillator strengths are 0 x 0.
 inline void require_matrix(const char* function, const char* argument, const Matrix& M, const char* reference,
                            Eigen::Index K)
 {
-    if (M.rows() < K || M.cols() < K)
+    if (K > 1 && (M.rows() < K || M.cols() < K))
         korvane::detail::fail(function, std::string(argument) + " is " + std::to_string(M.rows()) + " x " +
                                             std::to_string(M.cols()) + ", but " + reference + " needs at least " +
                                             std::to_string(K) + " x " + std::to_string(K));
