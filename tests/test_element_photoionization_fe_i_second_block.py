@@ -243,16 +243,32 @@ def test_bands(table, k, lo_nu, hi_nu, lo, hi):
 
 
 @pytest.mark.parametrize(
-    "k, columns, ratio",
-    [(102, (884,), 10), (139, (56,), 4), (40, (96,), 3), (44, (342,), 40), (61, (116,), 9), (61, (482,), 1.2),
-     (68, (165,), 1000), (143, (74,), 300), (116, (38,), 10), (45, (165,), 100), (71, (116,), 3.6)],
+    "k, at, ratio",
+    [(102, 3.24449e15, 19), (102, 5.50148e14, 2), (139, 4.67838e14, 4), (40, 96, 3), (44, 342, 76), (61, 116, 9),
+     (61, 482, 1.2), (68, 165, 1000), (143, 74, 313), (116, 38, 798), (45, 165, 192), (71, 116, 3.6),
+     (104, 1.4193e15, 10), (104, 1.46536e15, 10), (104, 1.49168e15, 10), (74, 1.56059e15, 10), (41, 6, -2)],
 )
-def test_single_column_peaks(table, k, columns, ratio):
-    """A stated resonance stands in one column, the stated factor above both neighbours."""
-    nu, sigma = table[k]
-    for j in columns:
-        j = j if k != 102 else column(3.24449e15, nu[0])
-        assert sigma[j] > ratio * max(sigma[j - 1], sigma[j + 1]) or sigma[j] > ratio * sigma[j - 1] > 0
+def test_single_column_features(table, k, at, ratio):
+    """A stated resonance stands in one column, at least the stated factor above both neighbours (a dip,
+    negative factor, as far below)."""
+    nu, s = table[k]
+    j = at if isinstance(at, int) else column(at, nu[0])
+    if ratio > 0:
+        assert s[j] > ratio * max(s[j - 1], s[j + 1])
+    else:
+        assert s[j] * -ratio < min(s[j - 1], s[j + 1])
+
+
+@pytest.mark.parametrize(
+    "j, levels",
+    [(93, (42, 44, 58, 109, 49, 61)), (165, (61, 71, 45, 68, 126, 46, 74, 48)),
+     (47, (59, 69, 60, 85, 116, 79, 112, 138)), (92, (59, 69, 60, 85, 112, 138)), (130, (69,))],
+)
+def test_recurring_peaks(table, j, levels):
+    """Narrow single-column peaks, more than ten times both neighbours, at the same column of several levels."""
+    for k in levels:
+        s = table[k][1]
+        assert s[j] > 10 * max(s[j - 1], s[j + 1]), k
 
 
 @pytest.mark.parametrize(

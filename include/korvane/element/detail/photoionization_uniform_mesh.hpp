@@ -97,6 +97,12 @@ class UniformMeshTable {
         return peak(column, p);
     }
     UniformMeshTable& smallest(CrossSectionPoint p) { return smallest(column_of(p.nu), p); }
+    // A single-column resonance of modelled height, `factor` times the modelled background there.
+    UniformMeshTable& resonance(int column, double factor)
+    {
+        resonances_.push_back({column, unknown, factor, true});
+        return *this;
+    }
     // A modelled point of the background, which shapes its course between the stated ones.
     UniformMeshTable& course(int column, double sigma)
     {
@@ -189,6 +195,11 @@ class UniformMeshTable {
             table(1, j) = v;
         }
 
+        for (const Stated& r : resonances_)
+            if (!stated[std::size_t(r.column)]) {
+                const double v = round(r.sigma * model[std::size_t(r.column)]);
+                table(1, r.column) = v < hi ? v : round(hi - digit(hi));
+            }
         // Monotone stretches change at every column, in the direction of their course.
         for (const Range& r : monotone_) {
             const bool falls = model[std::size_t(r.to)] < model[std::size_t(r.from)];
@@ -233,7 +244,7 @@ class UniformMeshTable {
     bool distinct_ = false;
     std::uint64_t ion_ = 0, level_ = 0;
     double largest_ = unknown, smallest_ = unknown;
-    std::vector<Stated> stated_, course_;
+    std::vector<Stated> stated_, course_, resonances_;
     std::vector<Range> bands_, monotone_;
 };
 

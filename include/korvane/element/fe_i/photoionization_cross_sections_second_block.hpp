@@ -10,16 +10,39 @@
 // bands); the columns of smallest values, second peaks and band edges that are stated without a place
 // (marked below), and the values of resonances stated only by count, are modelled too.
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "korvane/element/detail/photoionization_uniform_mesh.hpp"
 
 namespace korvane::element::fe_i::photoionization_tables {
 
 inline constexpr double second_block_step = 3.289797e12;  // s-1
 
+// Narrow single-column resonances, more than ten times both neighbours, recur at the same column in
+// several levels; their heights are modelled.
+inline detail::UniformMeshTable resonances(detail::UniformMeshTable t, int level)
+{
+    const auto in = [level](std::initializer_list<int> levels) {
+        return std::find(levels.begin(), levels.end(), level) != levels.end();
+    };
+    if (in({42, 44, 58, 49}))
+        t.resonance(93, 20.0);
+    if (in({61, 71, 126, 46, 74, 48}))
+        t.resonance(165, 20.0);
+    if (in({59, 69, 60, 85, 116, 79, 112, 138}))
+        t.resonance(47, 20.0);
+    if (in({59, 69, 60, 85, 112, 138}))
+        t.resonance(92, 20.0);
+    return t;
+}
+
 inline detail::UniformMeshTable second_block(int level, int columns, detail::CrossSectionPoint first,
                                              detail::CrossSectionPoint last)
 {
-    return detail::UniformMeshTable(columns, first, second_block_step).key(26, std::uint64_t(level)).last(last);
+    return resonances(detail::UniformMeshTable(columns, first, second_block_step).key(26, std::uint64_t(level)),
+                      level)
+        .last(last);
 }
 
 inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
@@ -173,6 +196,8 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest({1.58508e15, 4.023e-15}));
     place(sigma_vs_nu_K, 109,  // LS_Ar_3d6_5D_4s_6D_5p_u5Po
           second_block(109, 905, {3.5348e14, 1.449e-17}, {3.32746e15, unstated})
+              .course(92, 5e-18)  // the largest value is a single-column resonance
+              .course(94, 5e-18)
               .largest({6.59432e14, 9.702e-17}));
     place(sigma_vs_nu_K, 39,  // LS_Ar_3d6_5D_4s_4p_1Po_x5Do
           second_block(39, 831, {5.95829e14, 9.806e-19}, {3.32636e15, unstated})
@@ -193,9 +218,9 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .smallest(14, {4.75358e14, 1.244e-19})
               .course(15, 1.6e-19)
               .course(30, 3e-19)
-              .course(92, 2e-18)
+              .course(92, 1.2e-18)
               .peak(93, {unstated, 1.749e-17})
-              .course(94, 2e-18)
+              .course(94, 1.2e-18)
               .course(107, 1e-17)
               .course(108, 4e-17)
               .point(109, {7.87889e14, 1.559e-16})
