@@ -335,3 +335,37 @@ def test_ions_without_data(ion, name):
         "- Axis 2: Bivariate pair index (column).\n"
     )
     assert "[2, 0]" in ion.sigma_vs_nu_K.__doc__.split("\n", 1)[0]
+
+
+@pytest.mark.parametrize("k, j, step", [(90, 190, None), (40, 92, 3.292e12), (44, 160, 3.293e12), (61, 173, 3.294e12)])
+def test_crossing_1e15(table, k, j, step):
+    """Where a row passes 1e15 s-1, and the stored step there."""
+    nu = table[k][0]
+    assert nu[j] < 1e15 <= nu[j + 1]
+    assert step is None or rounded(nu[j + 1] - nu[j], 4) == step
+
+
+def test_shared_grid_of_levels_38_and_79(table):
+    """From column 77 of level 79 on, its frequencies and those of level 38 agree but where level 38's is one
+    unit of the sixth digit lower."""
+    a, b = table[38][0], table[79][0][77:]
+    assert len(a) == len(b) == 796
+    differ = a != b
+    assert np.count_nonzero(~differ) > 700
+    assert np.all(np.isclose(b[differ] - a[differ], np.where(a[differ] < 1e15, 1e9, 1e10), rtol=1e-6, atol=0))
+
+
+def test_levels_40_and_44_share_no_frequency(table):
+    assert not set(table[40][0]) & set(table[44][0])
+
+
+@pytest.mark.parametrize("k, electronvolts", [(141, 1.85), (119, 1.74), (148, 1.71), (117, 2.11)])
+def test_closing_levels_above_threshold(table, k, electronvolts):
+    """The first photon energy of each closing level lies the stated distance above I - E_K (two digits)."""
+    above = table[k][0][0] * 4.135667696e-15 - (element.fe_i.I() - element.fe_i.E_K()[k])
+    assert round(above, 2) == electronvolts
+
+
+def test_level_90_threshold_between_columns_6_and_7(table):
+    threshold = (element.fe_i.I() - element.fe_i.E_K()[90]) / 4.135667696e-15
+    assert table[90][0][6] < threshold < table[90][0][7]
