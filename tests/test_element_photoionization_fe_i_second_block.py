@@ -222,10 +222,11 @@ def test_runs(table, k, first, last, value):
     assert len(set(table[k][0][first:last + 1])) == last - first + 1
 
 
-@pytest.mark.parametrize("k", (87, 112))
-def test_no_equal_neighbours(table, k):
+@pytest.mark.parametrize("k", (87, 112, 90, 61, 40, 44))
+def test_equal_neighbours_only_in_stated_runs(table, k):
     sigma = table[k][1]
-    assert np.all(sigma[1:] != sigma[:-1])
+    pairs = [j for j in range(1, len(sigma)) if sigma[j] == sigma[j - 1]]
+    assert pairs == [j for kk, first, last, _ in RUNS if kk == k for j in range(first + 1, last + 1)]
 
 
 @pytest.mark.parametrize("k, first, last, direction", MONOTONE)

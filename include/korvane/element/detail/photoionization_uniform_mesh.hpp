@@ -220,7 +220,10 @@ class UniformMeshTable {
             const double v = table(1, j);
             for (int n = 1; clashes(table(1, j)) && n <= 8; ++n) {
                 const double candidate = round(v + double((n + 1) / 2) * (n % 2 ? digit(v) : -digit(v)));
-                if (candidate < hi && candidate > lo)
+                bool inside = candidate < hi && candidate > lo;
+                for (const Range& b : bands_)
+                    inside = inside && (j < b.from || j > b.to || (candidate >= b.lo && candidate <= b.hi));
+                if (inside)
                     table(1, j) = candidate;
             }
         }

@@ -68,6 +68,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           .peak(886, {unstated, 8.123e-17})));
     place(sigma_vs_nu_K, 90,  // LS_Ar_3d6_5D_4s_6D_4d_e7P
           second_block(90, 899, {3.71682e14, 2.966e-17}, {3.32592e15, 1.727e-18})
+              .distinct()  // equal neighbours only in the stated runs
               .points(1, {{3.74972e14, 2.932e-17}, {3.78262e14, 2.898e-17}})
               .points(6, {{3.91421e14, 2.774e-17}, {3.94711e14, 2.745e-17}})
               .points(54, {{5.49331e14, 1.872e-17}, {5.52621e14, 1.881e-17}})
@@ -108,6 +109,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest({2.35792e15, 1.698e-15}));
     place(sigma_vs_nu_K, 40,  // LS_Ar_3d5_6S_4s2_4p_y7Po
           second_block(40, 801, {6.95187e14, 4.026e-19}, {3.32702e15, 3.017e-18})
+              .distinct()  // equal neighbours only in the stated runs
               .points(1, {{6.98477e14, 3.984e-19}, {7.01766e14, 3.951e-19}})
               .point(6, {unstated, 3.897e-19})
               .monotone(0, 6)
@@ -179,6 +181,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest({3.55141e14, 4.242e-15}));
     place(sigma_vs_nu_K, 44,  // LS_Ar_3d6_3P2_4s_4p_3Po_x5Po
           second_block(44, 868, {4.73629e14, 2.313e-18}, {3.32588e15, 1.561e-18})
+              .distinct()  // equal neighbours only in the stated runs
               .points(1, {{4.76919e14, 2.25e-18}, {4.80209e14, 2.18e-18}})
               .smallest(7, {4.96658e14, 1.519e-18})
               .points(8, {{4.99948e14, 2.697e-17}, {5.03237e14, 4.511e-17}})
@@ -210,6 +213,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     // 342 to 351, 358 to 362 and 452 only; the course points give the unstated ones of them.
     place(sigma_vs_nu_K, 61,  // LS_Ar_3d7_4P_4p_u5Do
           second_block(61, 882, {4.29301e14, 1.711e-19}, {3.32761e15, 2.255e-18})
+              .distinct()  // equal neighbours only in the stated runs
               .points(1, {{4.32591e14, 1.786e-19}, {4.35881e14, 3.84e-19}})
               .course(7, 1.9e-19)
               .peak(8, {4.5562e14, 1.055e-18})
