@@ -370,3 +370,21 @@ def test_closing_levels_above_threshold(table, k, electronvolts):
 def test_level_90_threshold_between_columns_6_and_7(table):
     threshold = (element.fe_i.I() - element.fe_i.E_K()[90]) / 4.135667696e-15
     assert table[90][0][6] < threshold < table[90][0][7]
+
+
+@pytest.mark.parametrize("k", (102, 90, 92, 94))
+def test_dense_resonances_of_the_4d_septets(table, k):
+    """From about 2.1e15 s-1 to the end 11 to 18 local maxima of at least 1e-16 cm2, holding the row's
+    largest and smallest values."""
+    nu, s = table[k]
+    inner = np.flatnonzero((s[1:-1] > s[:-2]) & (s[1:-1] > s[2:])) + 1
+    high = inner[(s[inner] >= 1e-16) & (nu[inner] >= 2.05e15)]
+    assert 11 <= len(high) <= 18
+    assert nu[np.argmax(s)] >= 2.1e15 and nu[np.argmin(s)] >= 2.1e15
+
+
+@pytest.mark.parametrize("k", (103, 125, 146, 62, 145, 151, 114, 57, 106, 147, 128, 149, 91, 141))
+def test_largest_from_1_3e15_to_2e15(table, k):
+    nu, s = table[k]
+    window = (nu >= 1.3e15) & (nu <= 2e15)
+    assert 1.43898e15 <= nu[window][np.argmax(s[window])] <= 1.62388e15

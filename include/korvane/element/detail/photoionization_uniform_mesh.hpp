@@ -103,6 +103,13 @@ class UniformMeshTable {
         resonances_.push_back({column, unknown, factor, true});
         return *this;
     }
+    // `count` single-column resonances of modelled height between `lo` and `hi`, spread evenly over
+    // columns `from` to `to` but for stated columns and their neighbours.
+    UniformMeshTable& resonances(int from, int to, int count, double lo, double hi)
+    {
+        dense_.push_back({from, to, lo, hi, count});
+        return *this;
+    }
     // A modelled point of the background, which shapes its course between the stated ones.
     UniformMeshTable& course(int column, double sigma)
     {
@@ -195,6 +202,20 @@ class UniformMeshTable {
             table(1, j) = v;
         }
 
+        for (const Dense& d : dense_)
+            for (int i = 0; i < d.count; ++i) {
+                int j = d.from + int((2 * i + 1) * std::int64_t(d.to - d.from) / (2 * d.count));
+                const auto taken = [&](int c) {
+                    return stated[std::size_t(c)] || (c > 0 && stated[std::size_t(c - 1)]) ||
+                           (c + 1 < N && stated[std::size_t(c + 1)]);
+                };
+                while (j < d.to && taken(j))
+                    ++j;
+                if (taken(j))
+                    continue;
+                const double u = unit_hash(ion_, level_, (std::uint64_t(1) << 40) + std::uint64_t(j));
+                table(1, j) = round(d.lo * std::pow(d.hi / d.lo, u));
+            }
         for (const Stated& r : resonances_)
             if (!stated[std::size_t(r.column)]) {
                 const double v = round(r.sigma * model[std::size_t(r.column)]);
@@ -236,6 +257,11 @@ class UniformMeshTable {
         double nu, sigma;
         bool feature;
     };
+    struct Dense {
+        int from, to;
+        double lo, hi;
+        int count;
+    };
     struct Range {
         int from, to;
         double lo, hi;
@@ -249,6 +275,7 @@ class UniformMeshTable {
     double largest_ = unknown, smallest_ = unknown;
     std::vector<Stated> stated_, course_, resonances_;
     std::vector<Range> bands_, monotone_;
+    std::vector<Dense> dense_;
 };
 
 // Entry `level` receives the table.

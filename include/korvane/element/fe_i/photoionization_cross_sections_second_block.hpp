@@ -54,8 +54,14 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
         const int from = t.column_of(1.5e15), to = t.column_of(2.0e15);
         return t.course(from, 2.6e-18).course(t.column_of(1.95e15), 1.95e-18).band(from, to, 1.898e-18, 3.506e-18);
     };
+    // From about 2.1e15 s-1 to the end they carry dense resonances, 11 to 18 of them 1e-16 cm2 or more.
+    const auto dense = [](detail::UniformMeshTable t, int last) {
+        return t.resonances(t.column_of(2.12e15), last - 3, 11, 1.05e-16, 6e-16);
+    };
+    // The largest value from 1.3e15 to 2e15 s-1 stands from 1.43898e15 to 1.62388e15 s-1.
+    const auto window_peak = [](detail::UniformMeshTable t) { return t.resonance(t.column_of(1.53e15), 5.0); };
     place(sigma_vs_nu_K, 102,  // LS_Ar_3d6_5D_4s_6D_4d_e7S
-          low_stretch(second_block(102, 901, {3.65919e14, 3.269e-17}, {3.32674e15, 5.118e-18})
+          dense(low_stretch(second_block(102, 901, {3.65919e14, 3.269e-17}, {3.32674e15, 5.118e-18})
                           .points(1, {{3.69209e14, 3.23e-17}, {3.72499e14, 3.192e-17}})
                           .peak({5.50148e14, 7.148e-17})
                           .at({7.27797e14, 1.304e-17})
@@ -65,9 +71,9 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           .smallest({2.4681e15, 2.917e-19})
                           .peak(884, {unstated, 8.304e-17})
                           .peak({3.24449e15, 1.669e-15})
-                          .peak(886, {unstated, 8.123e-17})));
+                          .peak(886, {unstated, 8.123e-17})), 901));
     place(sigma_vs_nu_K, 90,  // LS_Ar_3d6_5D_4s_6D_4d_e7P
-          second_block(90, 899, {3.71682e14, 2.966e-17}, {3.32592e15, 1.727e-18})
+          dense(second_block(90, 899, {3.71682e14, 2.966e-17}, {3.32592e15, 1.727e-18})
               .distinct()  // equal neighbours only in the stated runs
               .points(1, {{3.74972e14, 2.932e-17}, {3.78262e14, 2.898e-17}})
               .points(6, {{3.91421e14, 2.774e-17}, {3.94711e14, 2.745e-17}})
@@ -80,16 +86,16 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .run(475, 477, 1.909e-18)
               .band(343, 495, 1.898e-18, 3.506e-18)
               .largest(600, {2.34556e15, 9.402e-16})
-              .smallest(678, {2.60216e15, 3.654e-19}));
+              .smallest(678, {2.60216e15, 3.654e-19}), 899));
     place(sigma_vs_nu_K, 92,  // LS_Ar_3d6_5D_4s_6D_4d_f7D
-          low_stretch(second_block(92, 898, {3.75342e14, 2.87e-17}, {3.32629e15, 2.524e-18})
+          dense(low_stretch(second_block(92, 898, {3.75342e14, 2.87e-17}, {3.32629e15, 2.524e-18})
                           .points(1, {{3.78632e14, 2.838e-17}, {3.81922e14, 2.807e-17}})
                           .at({6.87873e14, 1.304e-17})
                           .point(103, {unstated, 1.221e-17})
                           .monotone(95, 103)
                           .largest({2.36238e15, 2.7e-15})
                           .smallest({2.60911e15, 2.764e-19})
-                          .point(896, {3.323e15, 1.36e-18})));
+                          .point(896, {3.323e15, 1.36e-18})), 898));
     place(sigma_vs_nu_K, 139,  // LS_Ar_3d6_5D_4s_6D_6s_g7D
           second_block(139, 926, {2.8361e14, 2.612e-18}, {3.32667e15, 1.355e-18})
               .points(1, {{2.869e14, 2.447e-18}, {2.90189e14, 2.304e-18}})
@@ -100,10 +106,10 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .smallest({1.6719e15, 5.783e-20})
               .largest(904, {3.25759e15, 1.733e-15}));
     place(sigma_vs_nu_K, 94,  // LS_Ar_3d6_5D_4s_6D_4d_e7F
-          low_stretch(second_block(94, 897, {3.78443e14, 2.723e-17}, {3.3261e15, 2.072e-18})
+          dense(low_stretch(second_block(94, 897, {3.78443e14, 2.723e-17}, {3.3261e15, 2.072e-18})
                           .points(1, {{3.81733e14, 2.693e-17}, {3.85023e14, 2.664e-17}})
                           .largest({2.36548e15, 2.738e-15})
-                          .smallest({2.6155e15, 1.824e-19})));
+                          .smallest({2.6155e15, 1.824e-19})), 897));
     place(sigma_vs_nu_K, 95,  // LS_Ar_3d6_5D_4s_6D_4d_e7G
           second_block(95, 899, {3.70884e14, 3.059e-17}, {3.32512e15, unstated})
               .largest({2.35792e15, 1.698e-15}));
@@ -506,67 +512,67 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           second_block(70, 863, {4.91294e14, 4.315e-20}, {3.3271e15, unstated})
               .largest({6.59074e14, 7.307e-16}));
     place(sigma_vs_nu_K, 103,  // LS_Ar_3d7_2H_4p_u3Go
-          second_block(103, 898, {3.74119e14, 1.819e-18}, {3.32507e15, 5.92e-18})
+          window_peak(second_block(103, 898, {3.74119e14, 1.819e-18}, {3.32507e15, 5.92e-18})
               .points(1, {{3.77409e14, 1.781e-18}, {3.80698e14, 1.756e-18}})
               .smallest({7.35996e14, 2.737e-19})
-              .largest({8.28111e14, 4.119e-15}));
+              .largest({8.28111e14, 4.119e-15})));
     place(sigma_vs_nu_K, 125,  // LS_Ar_3d7_4F_5p_3Go
-          second_block(125, 910, {3.36323e14, 2.443e-17}, {3.32675e15, unstated})
+          window_peak(second_block(125, 910, {3.36323e14, 2.443e-17}, {3.32675e15, unstated})
               .points(1, {{3.39613e14, 2.368e-17}, {3.42903e14, 2.315e-17}})
               .smallest(909, {3.32675e15, 6.985e-19})
-              .largest({7.90315e14, 1.953e-16}));
+              .largest({7.90315e14, 1.953e-16})));
     place(sigma_vs_nu_K, 146,  // LS_Ar_3d6_1G2_4s_4p_3Po_s3Go
-          second_block(146, 926, {2.84267e14, 9.266e-20}, {3.32733e15, 4.766e-18})
+          window_peak(second_block(146, 926, {2.84267e14, 9.266e-20}, {3.32733e15, 4.766e-18})
               .points(1, {{2.87557e14, 9.148e-20}, {2.90847e14, 9.096e-20}})
               .largest({4.52047e14, 4.699e-16})
-              .smallest({4.55336e14, 4.426e-20}));
+              .smallest({4.55336e14, 4.426e-20})));
     place(sigma_vs_nu_K, 62,  // LS_Ar_3d6_3H_4s_4p_3Po_z3Ho
           second_block(62, 884, {4.20554e14, 1.015e-20}, {3.32544e15, 3.833e-18})
               .points(1, {{4.23844e14, 1.101e-20}, {4.27134e14, 1.162e-20}})
               .smallest({7.23216e14, 1.46e-21})
               .largest({1.52264e15, 3.864e-16}));
     place(sigma_vs_nu_K, 145,  // LS_Ar_3d6_1G2_4s_4p_3Po_v3Ho
-          second_block(145, 920, {3.02539e14, 1.445e-20}, {3.32586e15, 4.189e-18})
+          window_peak(second_block(145, 920, {3.02539e14, 1.445e-20}, {3.32586e15, 4.189e-18})
               .points(1, {{3.05828e14, 1.428e-20}, {3.09118e14, 1.419e-20}})
               .smallest({3.48596e14, 1.311e-20})
-              .largest({8.51935e14, 3.059e-15}));
+              .largest({8.51935e14, 3.059e-15})));
     place(sigma_vs_nu_K, 151,  // LS_Ar_3d6_1I_4s_4p_3Po_u3Ho
-          second_block(151, 946, {2.1585e14, 2.039e-19}, {3.32471e15, 4.934e-18})
+          window_peak(second_block(151, 946, {2.1585e14, 2.039e-19}, {3.32471e15, 4.934e-18})
               .points(1, {{2.1914e14, 1.759e-19}, {2.22429e14, 1.569e-19}})
               .smallest({2.88225e14, 3.472e-20})
-              .largest({7.65246e14, 7.078e-16}));
+              .largest({7.65246e14, 7.078e-16})));
     place(sigma_vs_nu_K, 114,  // LS_Ar_3d7_2H_4p_w3Ho
           second_block(114, 949, {2.06844e14, 1.119e-17}, {3.32557e15, 2.099e-18})
               .points(1, {{2.10134e14, 9.248e-18}, {2.13424e14, 7.894e-18}})
               .smallest({2.7922e14, 6.64e-21})
               .largest({1.55566e15, 4.081e-16}));
     place(sigma_vs_nu_K, 57,  // LS_Ar_3d6_3H_4s_4p_3Po_z3Io
-          second_block(57, 865, {4.83482e14, 3.891e-20}, {3.32587e15, 6.67e-18})
+          window_peak(second_block(57, 865, {4.83482e14, 3.891e-20}, {3.32587e15, 6.67e-18})
               .points(1, {{4.86772e14, 4.052e-20}, {4.90062e14, 4.193e-20}})
               .smallest({8.61809e14, 8.179e-21})
-              .largest({9.86821e14, 2.522e-15}));
+              .largest({9.86821e14, 2.522e-15})));
     place(sigma_vs_nu_K, 106,  // LS_Ar_3d7_2P_4p_y1Do
-          second_block(106, 764, {8.16111e14, 3.572e-19}, {3.32623e15, 7.781e-18})
+          window_peak(second_block(106, 764, {8.16111e14, 3.572e-19}, {3.32623e15, 7.781e-18})
               .point(1, {8.19401e14, 3.459e-19})
               .smallest(2, {8.22691e14, 2.034e-19})
               .point(3, {8.25981e14, 2.041e-18})
-              .largest({9.9047e14, 7.962e-16}));
+              .largest({9.9047e14, 7.962e-16})));
     place(sigma_vs_nu_K, 147,  // LS_Ar_3d7_2D2_4p_w1Do
-          second_block(147, 805, {6.81679e14, 4.273e-19}, {3.32668e15, 9.56e-18})
+          window_peak(second_block(147, 805, {6.81679e14, 4.273e-19}, {3.32668e15, 9.56e-18})
               .points(1, {{6.84969e14, 4.416e-19}, {6.88259e14, 4.559e-19}})
               .points(4, {{unstated, 3.819e-19}, {unstated, 3.828e-18}})
               .largest({7.47475e14, 9.277e-16})
-              .smallest({8.00112e14, 1.167e-19}));
+              .smallest({8.00112e14, 1.167e-19})));
     place(sigma_vs_nu_K, 128,  // LS_Ar_3d7_2D2_4p_x1Fo
-          second_block(128, 787, {7.396e14, 8.058e-19}, {3.32538e15, 7.825e-18})
+          window_peak(second_block(128, 787, {7.396e14, 8.058e-19}, {3.32538e15, 7.825e-18})
               .points(1, {{7.4289e14, 8.79e-19}, {7.46179e14, 7.551e-19}})
               .smallest({7.49469e14, 5.361e-19})
-              .largest({8.77771e14, 2.815e-15}));
+              .largest({8.77771e14, 2.815e-15})));
     place(sigma_vs_nu_K, 149,  // LS_Ar_3d6_3G_4s_4p_3Po_1Fo
-          second_block(149, 826, {6.13245e14, 9.614e-19}, {3.32733e15, 2.21e-18})
+          window_peak(second_block(149, 826, {6.13245e14, 9.614e-19}, {3.32733e15, 2.21e-18})
               .points(1, {{6.16535e14, 8.901e-19}, {6.19825e14, 7.827e-19}})
               .smallest({7.41547e14, 2.294e-19})
-              .largest({7.51417e14, 2.452e-16}));
+              .largest({7.51417e14, 2.452e-16})));
     place(sigma_vs_nu_K, 91,  // LS_Ar_3d6_3F2_4s_4p_3Po_x1Go
           second_block(91, 760, {8.29403e14, 9.494e-18}, {3.32636e15, 1.077e-17})
               .points(1, {{8.32693e14, 2.641e-17}, {8.35983e14, 3.522e-18}, {unstated, 2.386e-17},
@@ -574,11 +580,11 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .smallest({9.11648e14, 2.757e-19})
               .largest({1.50052e15, 4.583e-16}));
     place(sigma_vs_nu_K, 141,  // LS_Ar_3d6_3G_4s_4p_3Po_w1Go
-          second_block(141, 795, {7.14545e14, 3.446e-19}, {3.32664e15, 5.486e-18})
+          window_peak(second_block(141, 795, {7.14545e14, 3.446e-19}, {3.32664e15, 5.486e-18})
               .points(1, {{7.17835e14, 3.162e-19}, {7.21125e14, 4.975e-19}})
               .largest(15, {7.63892e14, 1.084e-15})
               .smallest(89, {1.00734e15, 3.119e-19})
-              .point(793, {3.32335e15, 5.537e-18}));
+              .point(793, {3.32335e15, 5.537e-18})));
     place(sigma_vs_nu_K, 119,  // LS_Ar_3d6_3G_4s_4p_3Po_y1Ho
           second_block(119, 789, {7.3373e14, 4.15e-17}, {3.32609e15, 4.2e-18})
               .largest(227, {1.48051e15, 3.681e-16}));
