@@ -388,3 +388,26 @@ def test_largest_from_1_3e15_to_2e15(table, k):
     nu, s = table[k]
     window = (nu >= 1.3e15) & (nu <= 2e15)
     assert 1.43898e15 <= nu[window][np.argmax(s[window])] <= 1.62388e15
+
+
+def test_fe_ii_list_is_shorter_than_its_levels():
+    """One entry although Fe II has 89 levels; Fe III's one entry stands for its single level."""
+    assert len(element.fe_ii.E_K()) == 89 and len(element.fe_ii.sigma_vs_nu_K()) == 1
+    assert len(element.fe_iii.E_K()) == 1 and len(element.fe_iii.sigma_vs_nu_K()) == 1
+
+
+@pytest.mark.parametrize("k", [42, 52, 44, 58, 109, 39, 49, 61, 99, 132, 41, 71, 100, 121, 45, 68, 126, 46, 74, 48,
+                               104, 133, 143, 134])
+def test_at_most_four_equal_in_a_row(table, k):
+    s = table[k][1]
+    longest = run = 1
+    for j in range(1, len(s)):
+        run = run + 1 if s[j] == s[j - 1] else 1
+        longest = max(longest, run)
+    assert longest <= 4
+
+
+def test_level_100_mostly_low(table):
+    """Nine values in ten of level 100 lie from 1.465e-18 to 1.93e-17 cm2."""
+    s = table[100][1]
+    assert np.count_nonzero((s >= 1.465e-18) & (s <= 1.93e-17)) >= 0.9 * len(s)

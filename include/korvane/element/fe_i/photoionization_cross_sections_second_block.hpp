@@ -1,14 +1,15 @@
 #pragma once
 // Fe I photoionization cross sections of the second block (78 levels; frequencies to six significant
 // digits, cross sections to four). Frequencies stand on a uniform mesh of 3.289797e12 s-1 from each
-// level's first frequency, rounded to six digits; the stated frequencies that lie one unit of the sixth
-// digit off that rounding stand as stated. Quoted: every table's width, first and last pair, largest
-// cross section with its frequency or column, and the other stated pairs, runs of equal values,
-// resonances, dips and smallest values. Modelled: the other frequencies (the rounded mesh) and the other
-// cross sections (log-linear in the column between the stated background values and a few modelled
-// course points that give the stated shapes, with a ripple of +-5 %, inside the stated extremes and
-// bands); the columns of smallest values, second peaks and band edges that are stated without a place
-// (marked below), and the values of resonances stated only by count, are modelled too.
+// level's first frequency, rounded to six digits; stated frequencies one unit of the sixth digit off
+// that rounding (the last ones of levels 93 and 131, for instance) stand as stated. Quoted: every table's
+// width, first and last pair, largest cross section with its frequency or column, and every other
+// stated pair, run of equal values, resonance, dip and smallest value. Modelled: the other frequencies
+// (the rounded mesh) and the other cross sections: log-linear in the column between the stated
+// background values and a few modelled course points that give the stated shapes (falls, rises, bands,
+// the columns above 1e-16 cm2), with a ripple of +-5 %, strictly inside the stated extremes, never
+// equal to a stated neighbour; the heights of resonances stated by column or by count only; and the
+// columns of smallest values, second peaks and band edges stated without a place (marked below).
 
 #include <algorithm>
 #include <initializer_list>
