@@ -223,10 +223,10 @@ class UniformMeshTable {
             }
         // Monotone stretches change at every column, in the direction of their course.
         for (const Range& r : monotone_) {
-            const bool falls = model[std::size_t(r.to)] < model[std::size_t(r.from)];
+            const double sense = model[std::size_t(r.to)] < model[std::size_t(r.from)] ? -1.0 : 1.0;
             for (int j = r.from + 1; j <= r.to; ++j)
-                if (!stated[std::size_t(j)] && (falls ? table(1, j) >= table(1, j - 1) : table(1, j) <= table(1, j - 1)))
-                    table(1, j) = round(table(1, j - 1) + (falls ? -1.0 : 1.0) * digit(table(1, j - 1)));
+                if (!stated[std::size_t(j)] && sense * (table(1, j) - table(1, j - 1)) <= 0.0)
+                    table(1, j) = round(table(1, j - 1) + sense * digit(table(1, j - 1)));
         }
         // A modelled value differs from a stated neighbour (and, where asked, from every neighbour).
         for (int j = 0; j < N; ++j) {

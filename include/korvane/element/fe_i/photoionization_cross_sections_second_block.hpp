@@ -22,7 +22,7 @@ inline constexpr double second_block_step = 3.289797e12;  // s-1
 
 // Narrow single-column resonances, more than ten times both neighbours, recur at the same column in
 // several levels; their heights are modelled.
-inline detail::UniformMeshTable resonances(detail::UniformMeshTable t, int level)
+inline detail::UniformMeshTable recurring_resonances(detail::UniformMeshTable t, int level)
 {
     const auto in = [level](std::initializer_list<int> levels) {
         return std::find(levels.begin(), levels.end(), level) != levels.end();
@@ -41,9 +41,8 @@ inline detail::UniformMeshTable resonances(detail::UniformMeshTable t, int level
 inline detail::UniformMeshTable second_block(int level, int columns, detail::CrossSectionPoint first,
                                              detail::CrossSectionPoint last)
 {
-    return resonances(detail::UniformMeshTable(columns, first, second_block_step).key(26, std::uint64_t(level)),
-                      level)
-        .last(last);
+    const auto t = detail::UniformMeshTable(columns, first, second_block_step).key(26, std::uint64_t(level));
+    return recurring_resonances(t, level).last(last);
 }
 
 inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
