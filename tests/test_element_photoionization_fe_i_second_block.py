@@ -411,3 +411,13 @@ def test_level_100_mostly_low(table):
     """Nine values in ten of level 100 lie from 1.465e-18 to 1.93e-17 cm2."""
     s = table[100][1]
     assert np.count_nonzero((s >= 1.465e-18) & (s <= 1.93e-17)) >= 0.9 * len(s)
+
+
+@pytest.mark.parametrize("k", (102, 90, 92, 139, 94, 40, 44, 61))
+def test_stored_steps(table, k):
+    """Stored steps are 3.289e12 or 3.29e12 s-1 below 1e15 s-1 and 3.28e12, 3.29e12 or 3.3e12 s-1 above."""
+    nu = table[k][0]
+    steps = {rounded(b - a, 4) for a, b in zip(nu[:-1], nu[1:]) if b < 1e15}
+    assert steps <= {3.289e12, 3.29e12}
+    steps = {rounded(b - a, 3) for a, b in zip(nu[:-1], nu[1:]) if a >= 1e15}
+    assert steps <= {3.28e12, 3.29e12, 3.3e12}
