@@ -652,3 +652,37 @@ def test_second_block_below_threshold(table):
     assert min(below, key=below.get) == 109 and round(100 * below[109], 2) == 0.73
     assert max(below, key=below.get) == 52 and round(100 * below[52], 1) == 51.5
     assert round(above(table, 113) * H_EV_S, 3) == -0.024
+
+
+# Stated bounds over stretches of columns: (level, first column, last column or None for the end,
+# excepted columns, lower bound, upper bound); a bound of None is open.
+RANGES = [
+    (25, 0, 64, {41}, 9.05293e-20, 1.94006e-18),
+    (25, 1200, None, set(), 3.68116e-18, 8.72788e-17),
+]
+
+
+@pytest.mark.parametrize("k, first, last, excepted, lo, hi", RANGES)
+def test_ranges(table, k, first, last, excepted, lo, hi):
+    sigma = table[k][1]
+    columns = [j for j in range(first, len(sigma) if last is None else last + 1) if j not in excepted]
+    values = sigma[columns]
+    if lo is not None:
+        assert values.min() >= lo
+    if hi is not None:
+        assert values.max() <= hi
+
+
+# Values that the row is stated to hold (bounds that are the row's own values, and quoted mantissas).
+HELD = [
+    (25, 1.94006e-18),
+    (25, 3.68116e-18),
+    (25, 8.72788e-17),
+    (25, 1.57370e-18),
+    (25, 2.47000e-17),
+]
+
+
+@pytest.mark.parametrize("k, value", HELD)
+def test_held_values(table, k, value):
+    assert value in table[k][1]
