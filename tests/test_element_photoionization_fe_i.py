@@ -709,3 +709,12 @@ def test_level_33_window(table):
     window = table[33][1][12:31]
     above = np.flatnonzero(window > 1.26529e-18)
     assert len(above) <= 2 and np.all(np.diff(above) > 1)
+
+
+def test_level_37_peaks(table):
+    # the five peaks above 5e-16 (the maximum at 2.69496e15 s-1 and columns 986, 1539, 1022, 1604)
+    # lie between 2.53343e15 and 3.59899e15 s-1, the frequencies of the outer two
+    nu, sigma = table[37]
+    peaks = [986, 1022, 1079, 1539, 1604]
+    assert nu[peaks].min() == 2.53343e15 and nu[peaks].max() == 3.59899e15
+    assert nu[986] == 2.53343e15 and nu[1604] == 3.59899e15
