@@ -718,3 +718,8 @@ def test_level_37_peaks(table):
     peaks = [986, 1022, 1079, 1539, 1604]
     assert nu[peaks].min() == 2.53343e15 and nu[peaks].max() == 3.59899e15
     assert nu[986] == 2.53343e15 and nu[1604] == 3.59899e15
+
+
+def test_level_37_above_5e16(table):
+    # the maximum and the four other peaks above 5e-16 are the only such values
+    assert list(np.flatnonzero(table[37][1] > 5e-16)) == [986, 1022, 1079, 1539, 1604]

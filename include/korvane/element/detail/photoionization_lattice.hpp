@@ -154,6 +154,12 @@ class LatticeTable {
         largest_ = p.sigma;
         return *this;
     }
+    // A stated narrow peak, a single-column spike that the background does not follow.
+    LatticeTable& peak(int column, CrossSectionPoint p)
+    {
+        anchors_.push_back({column, p.nu, p.sigma, true});
+        return *this;
+    }
     // The stated smallest cross section, at a stated column or frequency.
     LatticeTable& smallest(int column, CrossSectionPoint p)
     {
