@@ -652,3 +652,74 @@ def test_second_block_below_threshold(table):
     assert min(below, key=below.get) == 109 and round(100 * below[109], 2) == 0.73
     assert max(below, key=below.get) == 52 and round(100 * below[52], 1) == 51.5
     assert round(above(table, 113) * H_EV_S, 3) == -0.024
+
+
+# Stated bounds over stretches of columns: (level, first column, last column or None for the end,
+# excepted columns, lower bound, upper bound); a bound of None is open.
+RANGES = [
+    (25, 0, 64, {41}, 9.05293e-20, 1.94006e-18),
+    (25, 1200, None, set(), 3.68116e-18, 8.72788e-17),
+    (22, -29, None, set(), 4.37676e-18, 4.89076e-18),
+    (17, -200, None, set(), 7.83792e-18, 1.03497e-16),
+    (24, -230, None, set(), 3.94704e-18, None),
+    (24, -5, None, set(), 5.09456e-18, 5.29632e-18),
+    (27, 0, 8, set(), 5.86167e-18, 6.12318e-18),
+    (11, -5, None, set(), 6.12938e-18, 7.048e-18),
+]
+
+
+@pytest.mark.parametrize("k, first, last, excepted, lo, hi", RANGES)
+def test_ranges(table, k, first, last, excepted, lo, hi):
+    sigma = table[k][1]
+    first = first % len(sigma)  # negative: counted from the end
+    columns = [j for j in range(first, len(sigma) if last is None else last + 1) if j not in excepted]
+    values = sigma[columns]
+    if lo is not None:
+        assert values.min() >= lo
+    if hi is not None:
+        assert values.max() <= hi
+
+
+# Values that the row is stated to hold (bounds that are the row's own values, and quoted mantissas).
+HELD = [
+    (25, 1.94006e-18),
+    (25, 3.68116e-18),
+    (25, 8.72788e-17),
+    (25, 1.57370e-18),
+    (25, 2.47000e-17),
+    (22, 4.37676e-18),
+    (22, 4.89076e-18),
+    (17, 7.83792e-18),
+    (17, 1.03497e-16),
+    (24, 3.94704e-18),
+    (24, 5.29632e-18),
+    (27, 6.12318e-18),
+    (11, 7.048e-18),
+    (33, 1.26529e-18),
+]
+
+
+@pytest.mark.parametrize("k, value", HELD)
+def test_held_values(table, k, value):
+    assert value in table[k][1]
+
+
+def test_level_33_window(table):
+    # from the 13th to the 31st point at or below 1.26529e-18 but for two single-point peaks
+    window = table[33][1][12:31]
+    above = np.flatnonzero(window > 1.26529e-18)
+    assert len(above) <= 2 and np.all(np.diff(above) > 1)
+
+
+def test_level_37_peaks(table):
+    # the five peaks above 5e-16 (the maximum at 2.69496e15 s-1 and columns 986, 1539, 1022, 1604)
+    # lie between 2.53343e15 and 3.59899e15 s-1, the frequencies of the outer two
+    nu, sigma = table[37]
+    peaks = [986, 1022, 1079, 1539, 1604]
+    assert nu[peaks].min() == 2.53343e15 and nu[peaks].max() == 3.59899e15
+    assert nu[986] == 2.53343e15 and nu[1604] == 3.59899e15
+
+
+def test_level_37_above_5e16(table):
+    # the maximum and the four other peaks above 5e-16 are the only such values
+    assert list(np.flatnonzero(table[37][1] > 5e-16)) == [986, 1022, 1079, 1539, 1604]

@@ -154,6 +154,12 @@ class LatticeTable {
         largest_ = p.sigma;
         return *this;
     }
+    // A stated narrow peak, a single-column spike that the background does not follow.
+    LatticeTable& peak(int column, CrossSectionPoint p)
+    {
+        anchors_.push_back({column, p.nu, p.sigma, true});
+        return *this;
+    }
     // The stated smallest cross section, at a stated column or frequency.
     LatticeTable& smallest(int column, CrossSectionPoint p)
     {
@@ -185,9 +191,39 @@ class LatticeTable {
         return *this;
     }
 
+    // The modelled values of columns `from` to `to` lie within [lo, hi] (strictly inside, so that a
+    // stated bound held by the row stays the stretch's extreme).
+    LatticeTable& within(int from, int to, double lo, double hi)
+    {
+        ranges_.push_back({from, to, lo, hi});
+        return *this;
+    }
+    // The row holds the stated `value` somewhere in columns `from` to `to`: at the modelled column there
+    // whose value is nearest to it (in logarithm) and whose ranges admit it.
+    LatticeTable& holds(int from, int to, double value)
+    {
+        holds_.push_back({from, to, value, value});
+        return *this;
+    }
+
     BivariateTable build() const;
 
   private:
+    struct Range {
+        int from, to;
+        double lo, hi;
+    };
+    std::vector<Range> ranges_, holds_;
+    // The range that the modelled value of column `j` keeps inside.
+    std::pair<double, double> range_at(int j, double lo, double hi) const
+    {
+        for (const Range& r : ranges_)
+            if (r.from <= j && j <= r.to) {
+                lo = std::max(lo, r.lo);
+                hi = std::min(hi, r.hi);
+            }
+        return {lo, hi};
+    }
     struct Anchor {
         int column;
         double nu, sigma;
@@ -536,7 +572,30 @@ inline BivariateTable LatticeTable::build() const
             v = korvane::detail::round_significant(hi - lattice_model::last_digit(hi, sigma_digits_), sigma_digits_);
         if (v <= lo)
             v = korvane::detail::round_significant(lo + lattice_model::last_digit(lo, sigma_digits_), sigma_digits_);
+        const auto [r_lo, r_hi] = range_at(j, lo, hi);
+        if (v >= r_hi)
+            v = korvane::detail::round_significant(r_hi - lattice_model::last_digit(r_hi, sigma_digits_), sigma_digits_);
+        if (v <= r_lo)
+            v = korvane::detail::round_significant(r_lo + lattice_model::last_digit(r_lo, sigma_digits_), sigma_digits_);
         table(1, j) = v;
+    }
+    for (const Range& h : holds_) {
+        int best = -1;
+        double distance = std::numeric_limits<double>::infinity();
+        for (int j = std::max(0, h.from); j <= std::min(N - 1, h.to); ++j) {
+            const auto [r_lo, r_hi] = range_at(j, 0.0, std::numeric_limits<double>::infinity());
+            if (stated[std::size_t(j)] || h.lo < r_lo || h.lo > r_hi)
+                continue;
+            const double d = std::fabs(std::log(table(1, j) / h.lo));
+            if (d < distance) {
+                distance = d;
+                best = j;
+            }
+        }
+        if (best >= 0) {
+            table(1, best) = h.lo;
+            stated[std::size_t(best)] = 1;
+        }
     }
     if (smallest_within_ > 0) {  // modelled values further on that fall below it are mirrored above it
         double least = table(1, 0);
@@ -561,7 +620,8 @@ inline BivariateTable LatticeTable::build() const
             for (int n = 1; (v == left || v == right) && n <= 8; ++n) {
                 const double candidate = korvane::detail::round_significant(table(1, j) + (n + 1) / 2 * (n % 2 ? d : -d),
                                                                      sigma_digits_);
-                if (candidate < hi && candidate > lo && candidate != left && candidate != right)
+                const auto [r_lo, r_hi] = range_at(j, lo, hi);
+                if (candidate < r_hi && candidate > r_lo && candidate != left && candidate != right)
                     v = candidate;
             }
             table(1, j) = v;
