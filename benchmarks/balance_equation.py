@@ -1,7 +1,7 @@
 """One NLTE step of an iron-like element (239 + 89 + 1 levels) at 50 spatial points: korvane's
 n_t_plus_Delta_t_XZK against the same step in NumPy (the numpy.linalg.inv chain), in one run.
 
-    PYTHONPATH=build/dev python benchmarks/balance_equation.py
+    .venv/bin/python benchmarks/balance_equation.py
 """
 
 import time

@@ -3,7 +3,7 @@
 239 levels, 100 spatial points, a spectrum of 3041 points, cross-section tables of 200 to 2000 points
 (a third stored highest frequency first) and collision-strength tables of 12 temperatures (a tenth
 empty). The NumPy forms follow the same formulas and ladders; each rate is checked against korvane
-before it is timed. Run: PYTHONPATH=build/dev python benchmarks/transitions.py
+before it is timed. Run: .venv/bin/python benchmarks/transitions.py
 """
 
 import time

@@ -1,6 +1,6 @@
 """Time the quadrature Voigt function: korvane.math.voigt_function.H_X on 10 000 points with Y = 1000.
 
-Run with the built module on the path: PYTHONPATH=build/dev python benchmarks/voigt.py
+After the set-up: .venv/bin/python benchmarks/voigt.py
 """
 
 import timeit

@@ -147,6 +147,12 @@ def test_descending_table_is_the_reversed_table(leaf):
     y_Y = np.array([1.0, 3.0, 2.0, 5.0, 4.0])
     x_X = np.array([0.5, 1.0, 1.5, 2.0, 3.0, 8.0, 12.0, 16.0, 17.0])
     np.testing.assert_array_equal(leaf.f_X(x_Y[::-1], y_Y[::-1], x_X), leaf.f_X(x_Y, y_Y, x_X))
+    # Ordinates beyond the abscissae are not part of the table, also when it is mirrored.
+    np.testing.assert_array_equal(leaf.f_X(x_Y[::-1], np.append(y_Y[::-1], 99.0), x_X), leaf.f_X(x_Y, y_Y, x_X))
+
+
+def test_descending_table_with_ordinates_beyond_its_abscissae():
+    assert interp1d_linear.f([3.0, 2.0, 1.0], [30.0, 20.0, 10.0, 99.0], 2.5) == 25.0
 
 
 def test_repeated_abscissa_is_a_right_continuous_step():

@@ -1,5 +1,8 @@
-"""The NLTE step against NumPy and SciPy: the rate matrix built by hand, conservation, the null space
-of Q for a long step, the matrix exponential for a short one, and the worked two-level cases."""
+"""The NLTE step against NumPy and SciPy: the rate matrix built by hand, conservation, the step solved
+in 64-bit-mantissa arithmetic, the null space of Q for a long step, the matrix exponential for a short
+one, and the worked two-level cases."""
+
+from fractions import Fraction
 
 import numpy as np
 import pytest
@@ -50,6 +53,21 @@ def reference_Q(S):
     np.fill_diagonal(Q, 0.0)
     np.fill_diagonal(Q, -Q.sum(axis=0))
     return Q
+
+
+def exact_step(n, R_ij, R_ji, R_ik, R_ki, Delta_t):
+    """Backward Euler for the given rates in long double (64-bit mantissa): I - Q Delta_t with its
+    diagonal summed in long double, solved by iterative refinement of a double solve."""
+    S = reference_S(R_ij, R_ji, R_ik, R_ki).astype(np.longdouble)
+    np.fill_diagonal(S, 0.0)
+    Q = S.T.copy()
+    np.fill_diagonal(Q, -S.sum(axis=1))
+    A = np.eye(len(S), dtype=np.longdouble) - Q * np.longdouble(Delta_t)
+    p_t = np.concatenate(n).astype(np.longdouble)
+    p = np.linalg.solve(A.astype(float), p_t.astype(float)).astype(np.longdouble)
+    for _ in range(10):
+        p += np.linalg.solve(A.astype(float), (p_t - A @ p).astype(float))
+    return p
 
 
 def chained_step(n, R_ij, R_ji, R_ik, R_ki, Delta_t):
@@ -202,7 +220,7 @@ def test_non_square_S_gives_the_transpose_with_the_diagonal_rule():
 # --- the step ----------------------------------------------------------------------------------
 
 
-@pytest.mark.parametrize("Delta_t", [1e-3, 1.0, 1e3])
+@pytest.mark.parametrize("Delta_t", [1e-3, 1.0, 1e2])
 def test_iron_step_conserves_and_matches_the_chain(Delta_t):
     n, R_ij, R_ji, R_ik, R_ki = random_rates(FE_LAYOUT, 11)
     Q = reference_Q(reference_S(R_ij, R_ji, R_ik, R_ki))
@@ -219,15 +237,78 @@ def test_iron_step_conserves_and_matches_the_chain(Delta_t):
     np.testing.assert_allclose(p, chained_step(n, R_ij, R_ji, R_ik, R_ki, Delta_t), rtol=1e-13, atol=0)
 
 
-def test_long_step_approaches_the_null_space_of_Q():
+@pytest.mark.parametrize("Delta_t", [1e3, 1e6])
+def test_long_iron_step_keeps_the_total_and_its_digits(Delta_t):
+    # Delta_t times the largest rate passes 1e5: the rounding of I - Q Delta_t alone makes the total
+    # drift by 6e-12 and 6e-9 in a plain solve, and the populations with it.
+    n, R_ij, R_ji, R_ik, R_ki = random_rates(FE_LAYOUT, 11)
+    p = np.concatenate(be.n_t_plus_Delta_t_ZK(n, R_ij, R_ji, R_ik, R_ki, Delta_t))
+    assert p.sum() == pytest.approx(1.0, abs=1e-15)
+    np.testing.assert_allclose(p, exact_step(n, R_ij, R_ji, R_ik, R_ki, Delta_t).astype(float), rtol=2e-12, atol=0)
+
+
+@pytest.mark.parametrize("Delta_t", [1e8, 1e13, 1e20])
+def test_long_step_approaches_the_null_space_of_Q(Delta_t):
     n, R_ij, R_ji, R_ik, R_ki = random_rates(FE_LAYOUT, 12)
     Q = reference_Q(reference_S(R_ij, R_ji, R_ik, R_ki))
     steady = null_space(Q)[:, 0]
     steady /= steady.sum()
-    p = np.concatenate(be.n_t_plus_Delta_t_ZK(n, R_ij, R_ji, R_ik, R_ki, 1e8))
+    p = np.concatenate(be.n_t_plus_Delta_t_ZK(n, R_ij, R_ji, R_ik, R_ki, Delta_t))
     # The slowest rate of this layout is about 0.5 s-1, so one step of 1e8 s leaves about 2e-8 of the
-    # start; the rounding of I - Q Delta_t adds as much again.
-    np.testing.assert_allclose(p, steady, rtol=1e-7, atol=0)
+    # start; from 1e13 s on (where I - Q Delta_t is singular in floating point) the steady state is
+    # left, to the digits the null space carries.
+    assert p.sum() == pytest.approx(1.0, abs=1e-15)
+    np.testing.assert_allclose(p, steady, rtol=1e-7 if Delta_t < 1e10 else 1e-11, atol=0)
+
+
+@pytest.mark.parametrize("Delta_t", [1e13, 1e20, 1e300])
+def test_step_beyond_one_over_epsilon_gives_the_steady_state(Delta_t):
+    # Q Delta_t = [[-1e-4, 1e9], [1e-4, -1e9]] Delta_t swamps the identity: I - Q Delta_t is singular
+    # in floating point, the steady state is (1e9, 1e-4) / (1e9 + 1e-4) of the initial total.
+    n = be.n_t_plus_Delta_t_ZK([[2.0, 0.0]], [[[0, 1e-4], [0, 0]]], [[[0, 0], [1e9, 0]]], [[]], [[]], Delta_t)
+    np.testing.assert_allclose(n[0], 2.0 * np.array([1e9, 1e-4]) / (1e9 + 1e-4), rtol=1e-15, atol=0)
+
+
+def stiff_rates(layout, seed):
+    """Rates from 1e-6 to 1e9 s-1, as collisions, photoionization and spontaneous emission together give them."""
+    n, *rates = random_rates(layout, seed)
+    rng = np.random.default_rng(seed + 1)
+    return n, *([r * 10.0 ** rng.uniform(-6, 9, r.shape) for r in kind] for kind in rates)
+
+
+def rational_step(p_t, S, Delta_t):
+    """Backward Euler in exact rational arithmetic: Gaussian elimination on I - Q Delta_t."""
+    N, Delta_t = len(S), Fraction(Delta_t)
+    A = [[Fraction(0)] * N for _ in range(N)]
+    for a in range(N):
+        rate_out = sum((Fraction(S[a, b]) for b in range(N) if b != a), Fraction(0))
+        for b in range(N):
+            A[b][a] = 1 + rate_out * Delta_t if a == b else -Fraction(S[a, b]) * Delta_t
+    x = [Fraction(v) for v in p_t]
+    for c in range(N):
+        pivot = next(r for r in range(c, N) if A[r][c] != 0)
+        A[c], A[pivot], x[c], x[pivot] = A[pivot], A[c], x[pivot], x[c]
+        for r in range(c + 1, N):
+            f = A[r][c] / A[c][c]
+            A[r] = [A[r][k] - f * A[c][k] for k in range(N)]
+            x[r] -= f * x[c]
+    for c in reversed(range(N)):
+        x[c] = (x[c] - sum(A[c][k] * x[k] for k in range(c + 1, N))) / A[c][c]
+    return x
+
+
+@pytest.mark.parametrize("Delta_t, steps", [(1e-2, 1), (1e2, 1), (1e6, 3), (1e12, 1), (1e20, 1)])
+def test_stiff_steps_against_exact_arithmetic(Delta_t, steps):
+    # A plain solve of I - Q Delta_t is 4e-4 off after one step of 1e6 s and meaningless beyond.
+    n, R_ij, R_ji, R_ik, R_ki = stiff_rates([12, 6, 1], 14)
+    S = reference_S(R_ij, R_ji, R_ik, R_ki)
+    exact = np.concatenate(n)
+    for _ in range(steps):
+        n = be.n_t_plus_Delta_t_ZK(n, R_ij, R_ji, R_ik, R_ki, Delta_t)
+        exact = rational_step(exact, S, Delta_t)
+    p = np.concatenate(n)
+    assert p.sum() == pytest.approx(1.0, abs=1e-12)
+    np.testing.assert_allclose(p, np.array(exact, dtype=float), rtol=1e-10, atol=0)
 
 
 def test_short_step_agrees_with_the_exponential_to_first_order():

@@ -46,22 +46,27 @@ def random_levels(K, seed):
 
 
 # Fractions against softmax; 1e-12 relative covers the rounding of exponents up to a few hundred.
+# Levels of zero weight hold nothing, also where their own factor exp(-E / (k_B T)) overflows.
 @pytest.mark.parametrize(
-    "K, T, offset",
+    "K, T, offset, empty",
     [
-        (1, 5000.0, 0.0),
-        (7, 300.0, 0.0),
-        (60, 5000.0, 0.0),
-        (239, 20000.0, 0.0),
-        (239, 1e6, 0.0),
-        (60, 300.0, 50.0),  # every factor exp(-E / (k_B T)) underflows
-        (60, 5000.0, -400.0),  # every factor overflows
+        (1, 5000.0, 0.0, []),
+        (7, 300.0, 0.0, []),
+        (60, 5000.0, 0.0, []),
+        (239, 20000.0, 0.0, []),
+        (239, 1e6, 0.0, []),
+        (60, 300.0, 50.0, []),  # every factor exp(-E / (k_B T)) underflows
+        (60, 5000.0, -400.0, []),  # every factor overflows
+        (60, 300.0, 50.0, [0, 1, 2]),  # underflow, the lowest levels empty
+        (60, 5000.0, -400.0, [0, 30]),  # overflow, the lowest level empty
     ],
 )
-def test_against_softmax(K, T, offset):
+def test_against_softmax(K, T, offset, empty):
     g, E = random_levels(K, K)
+    g[empty] = 0.0
     n = bd.n_K(T, g, E + offset)
-    reference = softmax(np.log(g) - E / (k_B * T))
+    with np.errstate(divide="ignore"):
+        reference = softmax(np.log(g) - E / (k_B * T))
     assert np.all(np.isfinite(n))
     np.testing.assert_allclose(n, reference, rtol=1e-12, atol=1e-300)
     assert n.sum() == pytest.approx(1.0, abs=1e-14)
@@ -88,6 +93,14 @@ def test_two_levels_closed_form(T):
 )
 def test_edge_cases(g, E, T, expected):
     np.testing.assert_array_equal(bd.n_K(T, g, E), expected)
+
+
+def test_empty_level_below_the_populated_ones():
+    # Every factor underflows; measured from level 1, the empty ground level's own factor overflows.
+    T = 300.0
+    w = 3.0 * math.exp(-0.1 / (k_B * T))
+    n = bd.n_K(T, [0.0, 1.0, 3.0], [0.0, 50.0, 50.1])
+    np.testing.assert_allclose(n, [0.0, 1.0 / (1.0 + w), w / (1.0 + w)], rtol=1e-12, atol=0)
 
 
 def test_common_zero_does_not_matter():

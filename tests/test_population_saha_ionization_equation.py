@@ -6,7 +6,7 @@ import math
 import numpy as np
 import pytest
 from scipy import constants
-from scipy.special import softmax
+from scipy.special import logsumexp, softmax
 
 from korvane.population import saha_ionization_equation as saha
 
@@ -157,7 +157,7 @@ def test_empty_stages_and_lengths():
 
 def log_saha_fractions(T, N_e, I_Z, g_ZK, E_ZK):
     """Independent reference: stage fractions from the logarithms of the Saha products."""
-    log_Sigma = [np.log(np.sum(g * np.exp(-E / (k_B * T)))) for g, E in zip(g_ZK, E_ZK)]
+    log_Sigma = [logsumexp(-E / (k_B * T), b=g) for g, E in zip(g_ZK, E_ZK)]
     log_factor = 3 * math.log(thermal_wavelength_cm(T)) - math.log(2) + math.log(N_e)
     Z = len(I_Z)
     log_step = [log_Sigma[j] - log_Sigma[j + 1] + log_factor + I_Z[j] / (k_B * T) for j in range(Z - 1)]
@@ -172,6 +172,28 @@ def test_carbon_fractions(T, N_e):
     assert N.sum() == pytest.approx(1.0, abs=1e-15)
     # Exponents of up to ~2000 carry their rounding into tiny fractions: 1e-8 relative beside the constants.
     np.testing.assert_allclose(N, log_saha_fractions(T, N_e, CARBON_I, CARBON_g, CARBON_E), rtol=1e-8, atol=1e-300)
+
+
+# Energies measured from another zero (d_z added to stage z, with I_z moved to match) and levels of
+# weight 0 leave the fractions as they are, also where a partition function under- or overflows.
+SHIFTS = [0.0, 40.0, 90.0]
+CARBON_SHIFTED = (
+    CARBON_I + np.array(SHIFTS) - np.array(SHIFTS[1:] + [0.0]),
+    [np.append(g, 0.0) for g in CARBON_g],
+    [np.append(E + d, d - 30.0) for E, d in zip(CARBON_E, SHIFTS)],  # an empty level 30 eV below the rest
+)
+
+
+@pytest.mark.parametrize("T", [300.0, 3000.0, 1e4, 1e6])
+@pytest.mark.parametrize("N_e", [1e3, 1e10])
+def test_carbon_fractions_from_another_zero(T, N_e):
+    with np.errstate(divide="ignore"):
+        expected = log_saha_fractions(T, N_e, *CARBON_SHIFTED)
+    np.testing.assert_allclose(expected, log_saha_fractions(T, N_e, CARBON_I, CARBON_g, CARBON_E), rtol=1e-8, atol=1e-300)
+    N = saha.N_Z(T, N_e, *CARBON_SHIFTED)
+    np.testing.assert_allclose(N, expected, rtol=1e-8, atol=1e-300)
+    Phi = saha.Phi_Z(T, *CARBON_SHIFTED)
+    np.testing.assert_allclose(Phi, saha.Phi_Z(T, CARBON_I, CARBON_g, CARBON_E), rtol=1e-8, atol=0)
 
 
 def test_carbon_at_300_K_is_neutral():

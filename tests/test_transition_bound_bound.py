@@ -61,6 +61,8 @@ def test_spontaneous_emission_constant_is_codata():
 @pytest.mark.parametrize("f_ij, g_i, g_j, E_ij, expected", [
     (0.0, 2.0, 4.0, 3.0, 0.0),
     (0.3, 2.0, 4.0, 0.0, 0.0),
+    (0.3, 1.0, 3.0, -2.0, 0.0),          # an upper level below the lower one: no line
+    (0.0, 1.0, 3.0, math.inf, 0.0),      # no line, whatever the gap: no NaN from 0 x inf
     (0.3, 2.0, 4.0, 3.0, 43391988.531763464 * 0.3 * 2.0 / 4.0 * 9.0),  # f g_i / g_j E^2, to rounding
 ])
 def test_spontaneous_emission_pair(f_ij, g_i, g_j, E_ij, expected):
@@ -76,6 +78,7 @@ def test_spontaneous_emission_matrix_reads_upper_writes_lower():
     for i in range(6):
         for j in range(i + 1, 6):
             assert R[j, i] == se.R_ji(f_KK[i, j], g_K[i], g_K[j], E_K[j] - E_K[i])  # bit for bit
+    assert not se.R_KK(f_KK, g_K, E_K[::-1]).any()  # no upper level above its lower one: no line
 
 
 def test_spontaneous_emission_ladder():
@@ -161,21 +164,22 @@ def test_collisional_excitation_constant_is_codata():
     assert ce.R_ij(1.0, 1.0, 1.0, 0.0, np.empty((2, 0))) == pytest.approx(ref, rel=CODATA)
 
 
-TABLE = np.array([[1e3, 1e4, 1e5], [1.0, 100.0, 4.0]])
+TABLE = np.array([[1e3, 1e4, 1e5], [2.0, 100.0, 4.0]])
 
 
 @pytest.mark.parametrize("T, U", [
-    (500.0, 1.0),                 # below the table: its first value
-    (1e3, 1.0),
-    (10 ** 3.5, 10.0),            # halfway in log T between 1 and 100
+    (500.0, 2.0),                 # below the table: its first value, not the 1 of no data
+    (1e3, 2.0),
+    (10 ** 3.5, math.sqrt(200.0)),  # halfway in log T between 2 and 100
     (1e4, 100.0),
     (1e5, 4.0),
     (2e6, 4.0),                   # above: its last value
 ])
 def test_collisional_excitation_strength(T, U):
     base = ce.R_ij(T, 1e10, 3.0, 2.5, np.empty((2, 0)))  # an empty table means U = 1
-    assert base == pytest.approx(8.62913210858377e-06 * 1e10 * T**-0.5 / 3.0 * math.exp(-2.5 / (k_B * T)), rel=1e-15)
-    assert ce.R_ij(T, 1e10, 3.0, 2.5, TABLE) == pytest.approx(base * U, rel=1e-14)
+    assert base == pytest.approx(8.62913210858377e-06 * 1e10 * T**-0.5 / 3.0 * math.exp(-2.5 / (k_B * T)), rel=1e-15,
+                                 abs=0.0)
+    assert ce.R_ij(T, 1e10, 3.0, 2.5, TABLE) == pytest.approx(base * U, rel=1e-14, abs=0.0)
 
 
 @pytest.mark.parametrize("T, U", [

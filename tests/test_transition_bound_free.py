@@ -108,6 +108,18 @@ def test_photoionization_descending_table_is_the_ascending_one():
     assert pi.R_ik(shuffled, F, 0.0) == ascending
 
 
+def test_photoionization_sorts_repeated_frequencies_stably():
+    # Stored highest frequency first, with gaps marked by a pair of columns at one frequency (the
+    # value on either side): the ascending table keeps each pair in its stored order.
+    rng = np.random.default_rng(9)
+    nu = np.repeat(np.geomspace(9e15, 1e15, 60), 2)
+    sigma = np.vstack([nu, 10 ** rng.uniform(-19, -17, nu.size)])
+    sigma[1, 1::4] = 0.0  # every other pair opens a gap
+    F = np.vstack([np.geomspace(30.0, 400.0, 500), np.geomspace(1e-2, 1e-4, 500)])
+    stable = sigma[:, np.argsort(sigma[0], kind="stable")]
+    assert pi.R_ik(sigma, F, 0.0) == photoionization_steps(stable, F, 0.0)
+
+
 @pytest.mark.parametrize("sigma, F", [
     (np.empty((2, 0)), flat(10.0, 100.0)),                       # a level without data
     (constant_sigma(1e15, 2e15, 1e-18, 1), flat(10.0, 1000.0)),  # one column: no interval
@@ -154,6 +166,18 @@ def test_collisional_ionization_closed_form(v_ij, n_sigma, n_f):
     f = np.vstack([np.linspace(lo, 12.0, n_f), np.full(n_f, 0.05)])
     expected = 1e5 * 3e9 * 2e-16 * 0.05 * (12.0**2 - v_ij**2) / 2
     assert ci.R_ik(sigma, f, v_ij, 3e9) == pytest.approx(expected, rel=1e-13)
+
+
+@pytest.mark.parametrize("n_sigma, n_f", [(5, 60), (60, 5)])
+def test_collisional_ionization_integrates_on_the_larger_table(n_sigma, n_f):
+    # A curved integrand: the trapezoid on the grid of the larger table's columns, as NumPy takes it.
+    v_sigma, v_f = np.linspace(0.5, 30.0, n_sigma), np.linspace(0.1, 25.0, n_f)
+    sigma = np.vstack([v_sigma, 1e-16 * (v_sigma / 0.5) ** -0.7])
+    f = np.vstack([v_f, np.exp(-v_f / 8) / 8])
+    v_E = np.linspace(1.5, 25.0, 60)
+    log_interp = lambda table: 10 ** np.interp(np.log10(v_E), np.log10(table[0]), np.log10(table[1]))
+    expected = 1e5 * 2e9 * np.trapezoid(log_interp(sigma) * v_E * log_interp(f), v_E)
+    assert ci.R_ik(sigma, f, 1.5, 2e9) == pytest.approx(expected, rel=1e-13)
 
 
 @pytest.mark.parametrize("sigma, f, v_ij", [

@@ -79,6 +79,52 @@ inline Scalar minus_rate_out(const Matrix& Q_KK, Eigen::Index i)
     return -sum;
 }
 
+// w I - Q v in A, an N x N matrix of the total number of levels, built in the one matrix that first
+// holds S: the step's I - Q Delta_t with w = 1 and v = Delta_t.
+inline void implicit_operator(Matrix& A, const char* function, const std::vector<Matrix>& R_ij_ZKK,
+                              const std::vector<Matrix>& R_ji_ZKK, const std::vector<Vector>& R_ik_ZK,
+                              const std::vector<Vector>& R_ki_ZK, const Scalar& w, const Scalar& v)
+{
+    A.setZero();
+    assemble_S(A, function, R_ij_ZKK, R_ji_ZKK, R_ik_ZK, R_ki_ZK);
+    A.transposeInPlace();  // the off-diagonal of Q
+    for (Eigen::Index a = 0; a < A.cols(); ++a) {
+        const Scalar Q_aa = minus_rate_out(A, a);
+        for (Eigen::Index b = 0; b < A.rows(); ++b)
+            A(b, a) = 0.0 - A(b, a) * v;
+        A(a, a) = w - Q_aa * v;
+    }
+}
+
+// Whether a step from p_t to p kept the total population: every column of Q sums to zero, so the
+// exact step does. Where a plain solve misses it by more than this, its populations are as far off,
+// and the conserving solve below is the more accurate.
+inline bool conserves_total(const Vector& p_t, const Vector& p)
+{
+    const double tolerance = 1e-12 * p_t.cwiseAbs().sum();
+    return p.allFinite() && std::abs(p.sum() - p_t.sum()) <= tolerance;
+}
+
+// The step solved with the conservation of the total in place of the balance of the most strongly
+// coupled level. The sum of all rows of I - Q Delta_t is a row of ones, so the system is the same, but
+// it stays regular however long the step. For a long step the system is divided by Delta_t, so that
+// Q Delta_t cannot overflow: I / Delta_t - Q, with p_t / Delta_t on the right.
+inline Vector conserving_solve(Matrix& A, const char* function, const std::vector<Matrix>& R_ij_ZKK,
+                               const std::vector<Matrix>& R_ji_ZKK, const std::vector<Vector>& R_ik_ZK,
+                               const std::vector<Vector>& R_ki_ZK, const Scalar& Delta_t, const Vector& p_t)
+{
+    const bool long_step = Delta_t > 1.0;
+    const double w = long_step ? 1.0 / Delta_t : 1.0;
+    implicit_operator(A, function, R_ij_ZKK, R_ji_ZKK, R_ik_ZK, R_ki_ZK, w, long_step ? 1.0 : Delta_t);
+    Vector b = p_t * w;
+    Eigen::Index r = 0;
+    const double diagonal = A.diagonal().cwiseAbs().maxCoeff(&r);
+    const double scale = diagonal > 0.0 ? diagonal : 1.0;  // keeps the row as large as those it joins
+    A.row(r).setConstant(scale);
+    b(r) = scale * p_t.sum();
+    return Eigen::PartialPivLU<Eigen::Ref<Matrix>>(A).solve(b);
+}
+
 inline void require_square(const char* function, const char* argument, const Matrix& M)
 {
     if (M.rows() != M.cols())
@@ -143,8 +189,8 @@ inline Vector p_t_plus_Delta_t_K(const Vector& p_K, const Matrix& P_KK)
 // The populations of every stage after one step of Delta_t, in the layout of n_ZK.
 //
 // The same step as p_K, S_KK, Q_KK, P_KK and p_t_plus_Delta_t_K in turn, to rounding: I - Q Delta_t
-// is built in the one matrix that holds S, factorised in place and solved for the new populations,
-// so that the LU factorisation is the only work of cubic cost.
+// is factorised in place and solved for the new populations, so that the LU factorisation is the
+// only work of cubic cost.
 inline std::vector<Vector> n_t_plus_Delta_t_ZK(const std::vector<Vector>& n_ZK, const std::vector<Matrix>& R_ij_ZKK,
                                                const std::vector<Matrix>& R_ji_ZKK,
                                                const std::vector<Vector>& R_ik_ZK,
@@ -158,17 +204,16 @@ inline std::vector<Vector> n_t_plus_Delta_t_ZK(const std::vector<Vector>& n_ZK, 
         korvane::detail::fail(function, "n_ZK has " + std::to_string(detail::total_size(n_ZK)) +
                                             " levels in all, but R_ij_ZKK has " + std::to_string(N));
 
-    Matrix A = Matrix::Zero(N, N);
-    detail::assemble_S(A, function, R_ij_ZKK, R_ji_ZKK, R_ik_ZK, R_ki_ZK);
-    A.transposeInPlace();  // the off-diagonal of Q
-    for (Eigen::Index a = 0; a < N; ++a) {
-        const Scalar Q_aa = detail::minus_rate_out(A, a);
-        for (Eigen::Index b = 0; b < N; ++b)
-            A(b, a) = 0.0 - A(b, a) * Delta_t;
-        A(a, a) = 1.0 - Q_aa * Delta_t;
-    }
-    const Eigen::PartialPivLU<Eigen::Ref<Matrix>> LU(A);
-    const Vector p = LU.solve(p_K(n_ZK));
+    Matrix A(N, N);
+    detail::implicit_operator(A, function, R_ij_ZKK, R_ji_ZKK, R_ik_ZK, R_ki_ZK, 1.0, Delta_t);
+    const Vector p_t = p_K(n_ZK);
+    Vector p = Eigen::PartialPivLU<Eigen::Ref<Matrix>>(A).solve(p_t);
+    // Once Delta_t times the fastest rate nears 1 / epsilon, the identity is lost in I - Q Delta_t:
+    // the matrix is singular in floating point and the total population drifts or the result is not
+    // finite. The exact step conserves the total, so the same step is solved again with that law in
+    // place of one balance row.
+    if (!detail::conserves_total(p_t, p))
+        p = detail::conserving_solve(A, function, R_ij_ZKK, R_ji_ZKK, R_ik_ZK, R_ki_ZK, Delta_t, p_t);
 
     std::vector<Vector> n = n_ZK;
     Eigen::Index o = 0;

@@ -1,12 +1,12 @@
 #pragma once
 // LTE populations of the levels of an ion: the Boltzmann distribution normalised over its levels.
 
-#include <cfloat>
 #include <cmath>
 #include <vector>
 
 #include "korvane/detail/check.hpp"
 #include "korvane/detail/lists.hpp"
+#include "korvane/population/detail/partition_function.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::population::boltzmann_distribution {
@@ -18,32 +18,23 @@ inline Vector n_K(const Scalar& T, const Vector& g_K, const Vector& E_K)
     const Eigen::Index K = g_K.size();
     korvane::detail::require_size("population.boltzmann_distribution.n_K", "E_K", std::size_t(E_K.size()), "g_K",
                                   std::size_t(K));
-    // The Boltzmann factor of level k with energies measured from E_0, and the partition function.
-    const auto factor = [&](Eigen::Index k, double E_0) { return g_K(k) * std::exp(-(E_K(k) - E_0) / (k_B * T)); };
-    const auto partition = [&](double E_0) {
-        double S = 0.0;
-        for (Eigen::Index k = 0; k < K; ++k)
-            S += factor(k, E_0);
-        return S;
-    };
+    const double kT = k_B * T;
+    using detail::partition_function;
 
     double E_0 = 0.0;
-    double S = partition(E_0);
+    double S = partition_function(g_K, E_K, E_0, kT);
     // Energies far above k_B T from a common zero off the ground level make every factor underflow
     // (or overflow): then measure them from the lowest populated level, which the fractions do not feel.
-    if (!(std::abs(S) >= DBL_MIN && std::abs(S) <= DBL_MAX)) {
-        double lowest = INFINITY;
-        for (Eigen::Index k = 0; k < K; ++k)
-            if (g_K(k) != 0 && E_K(k) < lowest)
-                lowest = E_K(k);
+    if (!detail::is_normal(S)) {
+        const double lowest = detail::lowest_populated_energy(g_K, E_K);
         if (std::isfinite(lowest)) {
             E_0 = lowest;
-            S = partition(E_0);
+            S = partition_function(g_K, E_K, E_0, kT);
         }
     }
     Vector n = Vector::Zero(K);
     for (Eigen::Index k = 0; k < K; ++k)
-        n(k) = factor(k, E_0) / S;
+        n(k) = detail::boltzmann_factor(g_K(k), E_K(k), E_0, kT) / S;
     return n;
 }
 

@@ -7,6 +7,7 @@
 
 #include "korvane/detail/check.hpp"
 #include "korvane/detail/lists.hpp"
+#include "korvane/population/detail/partition_function.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::population::saha_ionization_equation {
@@ -21,26 +22,56 @@ inline Vector Sigma_Z(const Scalar& T, const std::vector<Vector>& g_ZK, const st
     for (std::size_t z = 0; z < Z; ++z) {
         korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK[z]",
                                       std::size_t(E_ZK[z].size()), "g_ZK[z]", std::size_t(g_ZK[z].size()));
-        for (Eigen::Index k = 0; k < g_ZK[z].size(); ++k)
-            Sigma(z) += g_ZK[z](k) * std::exp(-E_ZK[z](k) / (k_B * T));
+        Sigma(z) = detail::partition_function(g_ZK[z], E_ZK[z], 0.0, k_B * T);
     }
     return Sigma;
 }
+
+}  // namespace korvane::population::saha_ionization_equation
+
+namespace korvane::population::detail {
+
+// The thermal de Broglie wavelength of the electron, in cm.
+inline double thermal_wavelength(const Scalar& T)
+{
+    constexpr double k_B = 8.617333262e-05;       // eV K-1
+    constexpr double h_eV_s = 4.135667696e-15;    // eV s
+    constexpr double c_cm_per_s = 2.99792458e10;  // cm s-1
+    constexpr double m_e_c2_eV = 510998.95;       // eV
+    const double m_e = m_e_c2_eV / std::pow(c_cm_per_s, 2);  // eV s2 cm-2
+    return std::sqrt(std::pow(h_eV_s, 2) / (((6.283185307179586 * m_e) * k_B) * T));
+}
+
+// The logarithm of the Saha ratio of stage z, its partition functions taken in logarithms: for where
+// the plain product under- or overflows (a partition function that underflows because its energies
+// lie far above k_B T from their zero, or a Boltzmann factor exp(I / kT) that alone overflows).
+// -inf for a stage without levels or weight.
+inline double log_saha_ratio(const Scalar& T, const Vector& I_Z, const std::vector<Vector>& g_ZK,
+                             const std::vector<Vector>& E_ZK, std::size_t z)
+{
+    constexpr double k_B = 8.617333262e-05;  // eV K-1
+    const double kT = k_B * T;
+    const double log_Sigma = log_partition_function(g_ZK[z], E_ZK[z], kT);
+    if (log_Sigma == -INFINITY)
+        return -INFINITY;
+    return (log_Sigma - log_partition_function(g_ZK[z + 1], E_ZK[z + 1], kT)) +
+           (3 * std::log(thermal_wavelength(T)) - std::log(2.0)) + I_Z(Eigen::Index(z)) / kT;
+}
+
+}  // namespace korvane::population::detail
+
+namespace korvane::population::saha_ionization_equation {
 
 // The Saha ratio N_z / (N_(z+1) N_e) of each stage, in cm3; 0 for the top stage and for a stage
 // without levels.
 inline Vector Phi_Z(const Scalar& T, const Vector& I_Z, const std::vector<Vector>& g_ZK,
                     const std::vector<Vector>& E_ZK)
 {
-    constexpr double k_B = 8.617333262e-05;       // eV K-1
-    constexpr double h_eV_s = 4.135667696e-15;    // eV s
-    constexpr double c_cm_per_s = 2.99792458e10;  // cm s-1
-    constexpr double m_e_c2_eV = 510998.95;       // eV
+    constexpr double k_B = 8.617333262e-05;  // eV K-1
     const std::size_t Z = std::size_t(I_Z.size());
     korvane::detail::require_size("population.saha_ionization_equation.Phi_Z", "g_ZK", g_ZK.size(), "I_Z", Z);
 
-    const double m_e = m_e_c2_eV / std::pow(c_cm_per_s, 2);  // eV s2 cm-2
-    const double Lambda = std::sqrt(std::pow(h_eV_s, 2) / (((6.283185307179586 * m_e) * k_B) * T));
+    const double Lambda = detail::thermal_wavelength(T);
     const Vector Sigma = Sigma_Z(T, g_ZK, E_ZK);
     Vector Phi = Vector::Zero(Eigen::Index(Z));
     for (std::size_t z = 0; z + 1 < Z; ++z)
@@ -48,9 +79,10 @@ inline Vector Phi_Z(const Scalar& T, const Vector& I_Z, const std::vector<Vector
             const double prefactor = ((Sigma(z) / Sigma(z + 1)) * std::pow(Lambda, 3)) / 2;
             Phi(z) = prefactor * std::exp(I_Z(z) / (k_B * T));
             // At low temperature the Boltzmann factor alone overflows while the ratio, scaled down by
-            // the cube of the thermal wavelength, may still be representable.
-            if (!std::isfinite(Phi(z)) && std::isfinite(prefactor))
-                Phi(z) = std::exp(std::log(prefactor) + I_Z(z) / (k_B * T));
+            // the cube of the thermal wavelength, may still be representable; a partition function
+            // may under- or overflow while the ratio of two does not.
+            if (!std::isfinite(Phi(z)) || !detail::is_normal(Sigma(z)) || !detail::is_normal(Sigma(z + 1)))
+                Phi(z) = std::exp(detail::log_saha_ratio(T, I_Z, g_ZK, E_ZK, z));
         }
     return Phi;
 }
@@ -89,13 +121,11 @@ inline Vector N_Z(const Scalar& T, const Scalar& N_e, const Vector& I_Z, const s
         return Pi / s;
 
     // The products overflow (low temperature, several stages): take them in logarithms, measured from
-    // the largest. The Saha ratios without their Boltzmann factor stay representable.
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
+    // the largest.
     const Eigen::Index Z = I_Z.size();
-    const Vector Phi_0 = Phi_Z(T, Vector::Zero(Z), g_ZK, E_ZK);
     Vector log_Pi = Vector::Zero(Z);
     for (Eigen::Index j = Z - 2; j >= 0; --j)
-        log_Pi(j) = log_Pi(j + 1) + (std::log(N_e) + (std::log(Phi_0(j)) + I_Z(j) / (k_B * T)));
+        log_Pi(j) = log_Pi(j + 1) + (std::log(N_e) + detail::log_saha_ratio(T, I_Z, g_ZK, E_ZK, std::size_t(j)));
     const double top = log_Pi.maxCoeff();
     // std::exp element by element: Eigen's vectorised exp stops at about 5.6e-309 instead of
     // underflowing to 0, which would give an empty stage (log_Pi = -inf) a fraction.

@@ -9,8 +9,12 @@
 
 namespace korvane::transition::spontaneous_emission {
 
+// A pair without a line (no oscillator strength, or an upper level that does not lie above the lower
+// one) has rate 0, as in photoexcitation: no positive rate from a negative gap, no NaN from 0 x inf.
 inline Scalar R_ji(const Scalar& f_ij, const Scalar& g_i, const Scalar& g_j, const Scalar& E_ij)
 {
+    if (f_ij == 0.0 || E_ij <= 0.0)
+        return 0.0;
     // 8 pi^2 e^2 / (m_e c^3 h^2) in cgs units with h in eV s.
     return 43391988.531763464 * f_ij * g_i / g_j * (E_ij * E_ij);
 }

@@ -67,7 +67,7 @@ inline double M() { return 12.0; }
 inline double I() { return 11.2601823623863; }
 inline double A_H_sun() { return 0.000316228; }
 
-namespace detail {
+namespace levels_data {
 
 inline constexpr int K = 158;
 inline constexpr const char* labels[K] = {KORVANE_C_I_STRUCTURE(KORVANE_LABEL)};
@@ -255,9 +255,9 @@ inline std::vector<element::detail::Assignment> assignments()
                                                    I(), R());
 }
 
-}  // namespace detail
+}  // namespace levels_data
 
-inline const Vector E_K() { return detail::energies(); }
+inline const Vector E_K() { return levels_data::energies(); }
 
 inline const Vector g_K()
 {
@@ -270,6 +270,6 @@ inline const Vector g_K()
         15, 3, 7, 3, 9, 84, 27, 66, 48});
 }
 
-inline const Matrix f_KK() { return element::detail::oscillator_strengths(detail::K, detail::assignments()); }
+inline const Matrix f_KK() { return element::detail::oscillator_strengths(levels_data::K, levels_data::assignments()); }
 
 }  // namespace korvane::element::c_i

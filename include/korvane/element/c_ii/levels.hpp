@@ -47,7 +47,7 @@ inline double M() { return 12.0; }
 inline double I() { return 24.3793473419881; }
 inline double A_H_sun() { return 0.000316228; }
 
-namespace detail {
+namespace levels_data {
 
 inline constexpr int K = 77;
 inline constexpr const char* labels[K] = {KORVANE_C_II_STRUCTURE(KORVANE_LABEL)};
@@ -145,9 +145,9 @@ inline std::vector<element::detail::Assignment> assignments()
                                                    I(), R());
 }
 
-}  // namespace detail
+}  // namespace levels_data
 
-inline const Vector E_K() { return detail::energies(); }
+inline const Vector E_K() { return levels_data::energies(); }
 
 inline const Vector g_K()
 {
@@ -157,6 +157,6 @@ inline const Vector g_K()
         6, 10, 14, 96, 242, 2, 6, 10, 14, 130, 6, 10, 14, 288, 338, 4, 6, 8, 10, 12, 8});
 }
 
-inline const Matrix f_KK() { return element::detail::oscillator_strengths(detail::K, detail::assignments()); }
+inline const Matrix f_KK() { return element::detail::oscillator_strengths(levels_data::K, levels_data::assignments()); }
 
 }  // namespace korvane::element::c_ii

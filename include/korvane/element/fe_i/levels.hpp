@@ -113,13 +113,13 @@ inline double M() { return 55.845; }
 inline double I() { return 7.852419912103682; }
 inline double A_H_sun() { return 3.01995e-05; }
 
-namespace detail {
+namespace levels_data {
 
 inline constexpr int K = 239;
 inline constexpr const char* labels[] = {KORVANE_FE_I_STRUCTURE(KORVANE_FE_I_LABEL)};
 static_assert(sizeof labels / sizeof *labels == K);
 
-}  // namespace detail
+}  // namespace levels_data
 
 inline const Vector E_K()
 {
@@ -138,7 +138,7 @@ inline const Vector E_K()
     constexpr Window singlet_odd{Window::offset, 1.595, 2.105};         // 1.59 (149) to 2.11 eV (117) above
     constexpr auto at = [](Window::Kind kind, double value) { return Window{kind, value, value}; };
     return ordered_energies(
-        detail::K, I(),
+        levels_data::K, I(),
         {{0, 0.0},
          {1, 0.8749302721841667},
          {2, 1.4883610369571627},
@@ -172,7 +172,7 @@ inline const Vector E_K()
          {141, 6.745718759196801},
          {148, 6.881645086766996},
          {238, 7.76547608087337}},
-        energies_named_in_labels(detail::labels),
+        energies_named_in_labels(levels_data::labels),
         {// 3d7 4s and 3d6 4s2 singlets
          {14, 1.66693e15, singlet_4s}, {20, 1.54645e15, singlet_4s}, {32, 1.36514e15, singlet_4s},
          // 3d7 4s and 3d6 4s2 triplets; z3Go and e3P
@@ -274,9 +274,9 @@ inline const Matrix f_KK()
     using namespace element::detail::modelled;
     // Rows 0 to 54; columns 10 to 238 but for z7Po and twelve even terms below 33, and for the four
     // levels in no line (211, 215, 220 and 237).
-    std::vector<bool> column = levels(detail::K, {{10, 10}, {15, 15}, {18, 18}, {23, 23}, {26, 31}, {33, 210},
+    std::vector<bool> column = levels(levels_data::K, {{10, 10}, {15, 15}, {18, 18}, {23, 23}, {26, 31}, {33, 210},
                                                   {212, 214}, {216, 219}, {221, 236}, {238, 238}});
-    PairDraw pairs(0xFE'01, detail::labels, levels(detail::K, {{0, 54}}), std::move(column));
+    PairDraw pairs(0xFE'01, levels_data::labels, levels(levels_data::K, {{0, 54}}), std::move(column));
 
     std::vector<Assignment> first = {{3, 136, 0.149}, {3, 72, 0.152},  {3, 61, 0.132},  {5, 198, 0.506},
                                      {7, 221, 0.659}, {12, 233, 0.521}, {26, 35, 0.135}, {27, 35, 0.187}};
@@ -297,7 +297,7 @@ inline const Matrix f_KK()
     // The ground row: 85 lines from column 10 to 236, the strongest of them to column 30.
     add(second, pairs.draw(80, [](int, int j) { return j < 236; }, 0, 0), weakest, 0.058, 4);
     // Every column and every row 1 to 54 holds a line of the second run.
-    for (int j = 0; j < detail::K; ++j)
+    for (int j = 0; j < levels_data::K; ++j)
         if (pairs.in_columns(j) && !pairs.column_taken(j))
             add(second, pairs.draw_in_column(j, 1, 54), weakest, below_half, 4);
     for (int i = 1; i <= 54; ++i)
@@ -314,7 +314,7 @@ inline const Matrix f_KK()
     std::stable_sort(first.begin(), first.end(), by_row);
     std::sort(second.begin(), second.end(), by_row_column);
     first.insert(first.end(), second.begin(), second.end());
-    return element::detail::oscillator_strengths(detail::K, first);
+    return element::detail::oscillator_strengths(levels_data::K, first);
 }
 
 }  // namespace korvane::element::fe_i

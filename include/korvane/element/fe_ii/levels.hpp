@@ -60,18 +60,18 @@ inline double M() { return 55.845; }
 inline double I() { return 16.1350762267808; }
 inline double A_H_sun() { return 3.01995e-05; }
 
-namespace detail {
+namespace levels_data {
 
 inline constexpr int K = 89;
 inline constexpr const char* labels[] = {KORVANE_FE_II_STRUCTURE(KORVANE_FE_II_LABEL)};
 static_assert(sizeof labels / sizeof *labels == K);
 
-}  // namespace detail
+}  // namespace levels_data
 
 inline const Vector E_K()
 {
     using namespace element::detail::modelled;
-    return ordered_energies(detail::K, I(),
+    return ordered_energies(levels_data::K, I(),
                             {{0, 0.0},
                              {1, 0.24799283037098357},
                              {2, 0.9799923600806758},
@@ -112,10 +112,10 @@ inline const Matrix f_KK()
 {
     using element::detail::Assignment;
     using namespace element::detail::modelled;
-    PairDraw pairs(0xFE'02, detail::labels,
-                   levels(detail::K, {{0, 33}, {35, 39}, {41, 43}, {46, 50}, {52, 52}, {54, 54}, {56, 58},
+    PairDraw pairs(0xFE'02, levels_data::labels,
+                   levels(levels_data::K, {{0, 33}, {35, 39}, {41, 43}, {46, 50}, {52, 52}, {54, 54}, {56, 58},
                                       {60, 60}, {62, 64}, {66, 66}, {68, 69}, {71, 71}, {73, 73}, {76, 76}, {83, 83}}),
-                   levels(detail::K, {{24, 28}, {30, 30}, {35, 35}, {38, 38}, {40, 88}}));
+                   levels(levels_data::K, {{24, 28}, {30, 30}, {35, 35}, {38, 38}, {40, 88}}));
 
     // The ground row in full, then the weakest and the strongest line, and the last assignment.
     std::vector<Assignment> ground = {
@@ -132,7 +132,7 @@ inline const Matrix f_KK()
             rows.push_back({i, j, pairs.value(i, j, 1.02e-4, 0.49, 4)});
     };
     // Rows 1 to 82 only: the ground row is complete and row 83 holds the last line alone.
-    for (int j = 0; j < detail::K; ++j)
+    for (int j = 0; j < levels_data::K; ++j)
         if (pairs.in_columns(j) && !pairs.column_taken(j))
             add(pairs.draw_in_column(j, 1, 82));
     for (int i = 1; i <= 82; ++i)
@@ -144,7 +144,7 @@ inline const Matrix f_KK()
               [](const Assignment& a, const Assignment& b) { return a.i < b.i || (a.i == b.i && a.j < b.j); });
     ground.insert(ground.end(), rows.begin(), rows.end());
     ground.push_back(last);
-    return element::detail::oscillator_strengths(detail::K, ground);
+    return element::detail::oscillator_strengths(levels_data::K, ground);
 }
 
 }  // namespace korvane::element::fe_ii
