@@ -180,6 +180,29 @@ def test_collisional_ionization_integrates_on_the_larger_table(n_sigma, n_f):
     assert ci.R_ik(sigma, f, 1.5, 2e9) == pytest.approx(expected, rel=1e-13)
 
 
+def collisional_ionization_steps(sigma, f, v_ij, N_e):
+    """The rate step by step on the library's own look-up and integration, in the rate's order of operations."""
+    f_X = korvane.math.interp1d_log10xy.f_X
+    v_E = np.linspace(v_ij, min(sigma[0].max(), f[0].max()), max(sigma.shape[1], f.shape[1]))
+    y = (f_X(sigma[0], sigma[1], v_E) * v_E) * f_X(f[0], f[1], v_E)
+    return (100000.0 * N_e) * korvane.math.trapezoid.F(y, v_E)
+
+
+@pytest.mark.parametrize("tables", ["ascending", "repeats", "descending", "below the tables"])
+def test_collisional_ionization_is_bit_for_bit_its_steps(tables):
+    rng = np.random.default_rng(8)
+    v_sigma, v_f = np.sort(rng.uniform(0.5, 40.0, 300)), np.sort(rng.uniform(0.2, 35.0, 90))
+    if tables == "repeats":
+        v_sigma[100:104] = v_sigma[100]
+        v_f[30:32] = v_f[30]
+    sigma = np.vstack([v_sigma, 10 ** rng.uniform(-17, -15, v_sigma.size)])
+    f = np.vstack([v_f, np.exp(-v_f / 8) / 8])
+    if tables == "descending":
+        sigma, f = sigma[:, ::-1], f[:, ::-1]
+    v_ij = 0.1 if tables == "below the tables" else 2.0
+    assert ci.R_ik(sigma, f, v_ij, 3e9) == collisional_ionization_steps(sigma, f, v_ij, 3e9)
+
+
 @pytest.mark.parametrize("sigma, f, v_ij", [
     (np.array([[1.0], [1e-16]]), np.array([[1.0], [0.1]]), 1.0),       # one column each
     (np.empty((2, 0)), np.array([[1.0, 10.0], [0.1, 0.1]]), 1.0),      # no cross section

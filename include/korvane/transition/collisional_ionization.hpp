@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "korvane/math/interp1d_log10xy.hpp"
+#include "korvane/math/detail/interpolation.hpp"
 #include "korvane/math/trapezoid.hpp"
 #include "korvane/transition/detail/ladder.hpp"
+#include "korvane/transition/detail/log_table.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::transition::detail::collisional_ionization {
 
 // The velocity integral of one level, in cm2 km s-1; 0 for a table without columns and where the
-// threshold lies above the top of the tables.
-inline double integral(const BivariateTable& sigma_vs_v, const BivariateTable& f_vs_v, double v_ij)
+// threshold lies above the top of the tables. f_log holds the distribution's logarithms, taken once
+// for all levels.
+inline double integral(const BivariateTable& sigma_vs_v, const BivariateTable& f_vs_v, const LogTable& f_log,
+                       double v_ij)
 {
     if (sigma_vs_v.cols() == 0 || f_vs_v.cols() == 0)
         return 0.0;
@@ -24,20 +27,26 @@ inline double integral(const BivariateTable& sigma_vs_v, const BivariateTable& f
     if (v_ij > v_infty)
         return 0.0;
     const Vector v_E = Vector::LinSpaced(N, v_ij, v_infty);  // both ends exact
-    const Vector sigma_E = math::interp1d_log10xy::f_X(sigma_vs_v.row(0).transpose(), sigma_vs_v.row(1).transpose(), v_E);
-    const Vector f_E = math::interp1d_log10xy::f_X(f_vs_v.row(0).transpose(), f_vs_v.row(1).transpose(), v_E);
-    const Vector y = (sigma_E.array() * v_E.array()) * f_E.array();
+    const LogTable sigma_log(sigma_vs_v);
+    // The grid ascends, so both look-ups walk along their tables from the previous point's interval:
+    // bit for bit the interpolation of every grid point on its own.
+    Vector y(N);
+    Eigen::Index sigma_hint = 0, f_hint = 0;
+    for (Eigen::Index k = 0; k < N; ++k) {
+        const double log_v = math::detail::log10(v_E(k));
+        y(k) = (sigma_log.at_log10(log_v, sigma_hint) * v_E(k)) * f_log.at_log10(log_v, f_hint);
+    }
     return math::trapezoid::F(y, v_E);
 }
 
 inline Vector integrals_K(const char* function, const std::vector<BivariateTable>& sigma_vs_v_K,
-                          const BivariateTable& f_vs_v, const Vector& v_K)
+                          const BivariateTable& f_vs_v, const LogTable& f_log, const Vector& v_K)
 {
     const std::size_t K = sigma_vs_v_K.size();
     require_vector(function, "v_K", v_K, "sigma_vs_v_K", Eigen::Index(K));
     Vector I = Vector::Zero(Eigen::Index(K));
     for (std::size_t k = 0; k < K; ++k)
-        I(Eigen::Index(k)) = integral(sigma_vs_v_K[k], f_vs_v, v_K(Eigen::Index(k)));
+        I(Eigen::Index(k)) = integral(sigma_vs_v_K[k], f_vs_v, f_log, v_K(Eigen::Index(k)));
     return I;
 }
 
@@ -47,8 +56,9 @@ inline std::vector<Vector> integrals_ZK(const char* function, const std::vector<
 {
     const std::size_t Z = sigma_vs_v_ZK.size();
     require_list(function, "v_ZK", v_ZK.size(), "sigma_vs_v_ZK", Z > 0 ? Z - 1 : 0);
+    const LogTable f_log(f_vs_v);
     return each(function, "ion", Z, [&](std::size_t z) {
-        return z + 1 < Z ? integrals_K(function, sigma_vs_v_ZK[z], f_vs_v, v_ZK[z]) : Vector();
+        return z + 1 < Z ? integrals_K(function, sigma_vs_v_ZK[z], f_vs_v, f_log, v_ZK[z]) : Vector();
     });
 }
 
@@ -65,14 +75,16 @@ namespace korvane::transition::collisional_ionization {
 inline Scalar R_ik(const BivariateTable& sigma_vs_v, const BivariateTable& f_vs_v, const Scalar& v_ij,
                    const Scalar& N_e)
 {
-    return (100000.0 * N_e) * detail::collisional_ionization::integral(sigma_vs_v, f_vs_v, v_ij);
+    using namespace detail::collisional_ionization;
+    return (100000.0 * N_e) * integral(sigma_vs_v, f_vs_v, detail::LogTable(f_vs_v), v_ij);
 }
 
 inline Vector R_K(const std::vector<BivariateTable>& sigma_vs_v_K, const BivariateTable& f_vs_v, const Vector& v_K,
                   const Scalar& N_e)
 {
+    using namespace detail::collisional_ionization;
     return (100000.0 * N_e) *
-           detail::collisional_ionization::integrals_K("transition.collisional_ionization.R_K", sigma_vs_v_K, f_vs_v, v_K);
+           integrals_K("transition.collisional_ionization.R_K", sigma_vs_v_K, f_vs_v, detail::LogTable(f_vs_v), v_K);
 }
 
 inline std::vector<Vector> R_ZK(const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
