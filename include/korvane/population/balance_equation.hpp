@@ -11,6 +11,7 @@
 
 #include "korvane/detail/check.hpp"
 #include "korvane/detail/lists.hpp"
+#include "korvane/population/detail/lu_solve.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::population::balance_equation {
@@ -122,7 +123,7 @@ inline Vector conserving_solve(Matrix& A, const char* function, const std::vecto
     const double scale = diagonal > 0.0 ? diagonal : 1.0;  // keeps the row as large as those it joins
     A.row(r).setConstant(scale);
     b(r) = scale * p_t.sum();
-    return Eigen::PartialPivLU<Eigen::Ref<Matrix>>(A).solve(b);
+    return korvane::population::detail::lu_solve(A, b);
 }
 
 inline void require_square(const char* function, const char* argument, const Matrix& M)
@@ -207,7 +208,7 @@ inline std::vector<Vector> n_t_plus_Delta_t_ZK(const std::vector<Vector>& n_ZK, 
     Matrix A(N, N);
     detail::implicit_operator(A, function, R_ij_ZKK, R_ji_ZKK, R_ik_ZK, R_ki_ZK, 1.0, Delta_t);
     const Vector p_t = p_K(n_ZK);
-    Vector p = Eigen::PartialPivLU<Eigen::Ref<Matrix>>(A).solve(p_t);
+    Vector p = korvane::population::detail::lu_solve(A, p_t);
     // Once Delta_t times the fastest rate nears 1 / epsilon, the identity is lost in I - Q Delta_t:
     // the matrix is singular in floating point and the total population drifts or the result is not
     // finite. The exact step conserves the total, so the same step is solved again with that law in
