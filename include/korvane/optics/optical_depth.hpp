@@ -22,9 +22,10 @@ inline Vector tau_E(const Vector& x_X, const Matrix& alpha_nu_XE)
 {
     korvane::detail::require_size("optics.optical_depth.tau_E", "x_X", std::size_t(x_X.size()), "alpha_nu_XE",
                                   std::size_t(alpha_nu_XE.rows()));
-    Vector tau_E = Vector::Zero(alpha_nu_XE.cols());
+    // Each column read in place: the same sum as tau of its copy.
+    Vector tau_E(alpha_nu_XE.cols());
     for (Eigen::Index e = 0; e < alpha_nu_XE.cols(); ++e)
-        tau_E(e) = tau(x_X, alpha_nu_XE.col(e));
+        tau_E(e) = korvane::math::trapezoid::detail::sum(alpha_nu_XE.col(e), x_X);
     return tau_E;
 }
 
