@@ -1,15 +1,33 @@
-"""Time the quadrature Voigt function: korvane.math.voigt_function.H_X on 10 000 points with Y = 1000.
+"""The quadrature Voigt function on 10,000 points with 1,000 abscissae: korvane's H_X against the
+NumPy code a user would write (the whole integrand as one (10,000, 1,000) array and numpy.trapezoid).
 
-After the set-up: .venv/bin/python benchmarks/voigt.py
+    .venv/bin/python benchmarks/voigt.py [NAME ...] [--repeats N]
 """
 
-import timeit
+import functools
 
 import numpy as np
 
+import common
 import korvane
 
 u_X = np.linspace(-10.0, 10.0, 10_000)
-for a in (0.01, 0.1, 1.0):
-    runs = timeit.repeat(lambda: korvane.math.voigt_function.H_X(u_X, a, 1000), number=5, repeat=5)
-    print(f"H_X, X = {u_X.size}, Y = 1000, a = {a}: {min(runs) / 5 * 1e3:.1f} ms per call (best of 5 x 5)")
+Y = 1000
+
+
+def numpy_H_X(u_X, a, Y):
+    w_Y = np.linspace(u_X.min(), u_X.max(), Y)
+    integrand = np.exp(-(w_Y**2)) / ((u_X[:, None] - w_Y) ** 2 + a**2)
+    return a / np.pi * np.trapezoid(integrand, w_Y, axis=1)
+
+
+def voigt(a):
+    return common.Sides(
+        korvane=lambda: korvane.math.voigt_function.H_X(u_X, a, Y),
+        numpy={"integrand array + trapezoid": lambda: numpy_H_X(u_X, a, Y)})
+
+
+BENCHMARKS = {f"math.voigt_function.H_X, a = {a}": functools.partial(voigt, a) for a in (0.01, 0.1, 1.0)}
+
+if __name__ == "__main__":
+    raise SystemExit(common.main(BENCHMARKS))
