@@ -2,6 +2,7 @@
 // The ladder of every transition process, written once: a level pair, the level pairs of one ion
 // (a K x K matrix), the ions of a list and the spatial points of a list.
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -81,10 +82,13 @@ inline void require_matrix(const char* function, const char* argument, const Mat
 // (a pair without a line, an entry that is no pair) stays 0 at every depth.
 inline double attenuate(double base, double attenuation) { return base == 0.0 ? 0.0 : base * attenuation; }
 
-// attenuate, entry by entry, of a rate vector or matrix.
+// attenuate, entry by entry, of a rate vector or matrix. A finite attenuation keeps a rate of 0 at 0
+// by itself, so there one product per entry is the whole work.
 template <class Rates>
 Rates attenuate_each(const Rates& base, double attenuation)
 {
+    if (std::isfinite(attenuation))
+        return base * attenuation;
     return (base.array() == 0.0).select(0.0, base.array() * attenuation).matrix();
 }
 
