@@ -10,25 +10,6 @@
 #include "korvane/population/detail/partition_function.hpp"
 #include "korvane/types.hpp"
 
-namespace korvane::population::saha_ionization_equation {
-
-// Partition function of each stage listed in g_ZK.
-inline Vector Sigma_Z(const Scalar& T, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
-{
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
-    const std::size_t Z = g_ZK.size();
-    korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK", E_ZK.size(), "g_ZK", Z);
-    Vector Sigma = Vector::Zero(Eigen::Index(Z));
-    for (std::size_t z = 0; z < Z; ++z) {
-        korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK[z]",
-                                      std::size_t(E_ZK[z].size()), "g_ZK[z]", std::size_t(g_ZK[z].size()));
-        Sigma(z) = detail::partition_function(g_ZK[z], E_ZK[z], 0.0, k_B * T);
-    }
-    return Sigma;
-}
-
-}  // namespace korvane::population::saha_ionization_equation
-
 namespace korvane::population::detail {
 
 // The thermal de Broglie wavelength of the electron, in cm.
@@ -61,6 +42,21 @@ inline double log_saha_ratio(const Scalar& T, const Vector& I_Z, const std::vect
 }  // namespace korvane::population::detail
 
 namespace korvane::population::saha_ionization_equation {
+
+// Partition function of each stage listed in g_ZK.
+inline Vector Sigma_Z(const Scalar& T, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
+{
+    constexpr double k_B = 8.617333262e-05;  // eV K-1
+    const std::size_t Z = g_ZK.size();
+    korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK", E_ZK.size(), "g_ZK", Z);
+    Vector Sigma = Vector::Zero(Eigen::Index(Z));
+    for (std::size_t z = 0; z < Z; ++z) {
+        korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK[z]",
+                                      std::size_t(E_ZK[z].size()), "g_ZK[z]", std::size_t(g_ZK[z].size()));
+        Sigma(z) = detail::partition_function(g_ZK[z], E_ZK[z], 0.0, k_B * T);
+    }
+    return Sigma;
+}
 
 // The Saha ratio N_z / (N_(z+1) N_e) of each stage, in cm3; 0 for the top stage and for a stage
 // without levels.
