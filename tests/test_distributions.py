@@ -90,7 +90,7 @@ def test_peak_values():
     profile = voigt_profile.V_E([1.0], 1.0)[0]
     assert normal == 1.0 / 2.506628274631001
     assert profile == 1.0 / math.sqrt(6.283185307179586)
-    assert normal != profile and normal == pytest.approx(profile, rel=1e-15)
+    assert normal != profile and normal == pytest.approx(profile, rel=1e-15, abs=0)
     assert cauchy_lorentz_distribution.P_X(x_X=[0.0], x_0=0.0, gamma=1.0)[0] == 0.3183098861837907
 
 

@@ -47,7 +47,7 @@ def test_trapezoid_worked_values():
 
 def test_trapezoid_dx_against_numpy():
     y = np.random.default_rng(1).random(1001)
-    assert trapezoid.F_dx(y, 1e-3) == pytest.approx(np.trapezoid(y, dx=1e-3), rel=1e-13)
+    assert trapezoid.F_dx(y, 1e-3) == pytest.approx(np.trapezoid(y, dx=1e-3), rel=1e-13, abs=0)
 
 
 def test_trapezoid_short_abscissae_raise():
@@ -191,7 +191,7 @@ def test_short_ordinates_raise(leaf):
 
 
 def test_ordinates_beyond_the_abscissae_are_never_read():
-    assert interp1d_log10xy.f([1.0, 10.0], [1.0, 10.0, -1.0], 3.0) == pytest.approx(3.0, rel=1e-15)
+    assert interp1d_log10xy.f([1.0, 10.0], [1.0, 10.0, -1.0], 3.0) == pytest.approx(3.0, rel=1e-15, abs=0)
 
 
 def test_nan_query_gives_nan():

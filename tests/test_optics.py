@@ -148,7 +148,7 @@ def test_optical_depth_of_a_constant_coefficient(a, x_X):
     x_X = np.asarray(x_X, dtype=float)
     tau = optical_depth.tau(x_X, np.full(len(x_X), a))
     assert type(tau) is float
-    assert tau == pytest.approx(a * (x_X[-1] - x_X[0]), rel=1e-13)  # a sum of len(x_X) roundings
+    assert tau == pytest.approx(a * (x_X[-1] - x_X[0]), rel=1e-13, abs=0)  # a sum of len(x_X) roundings
 
 
 def test_optical_depth_is_the_trapezoidal_integral():

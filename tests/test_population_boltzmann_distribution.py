@@ -77,9 +77,9 @@ def test_two_levels_closed_form(T):
     E = 0.1
     n = bd.n_K(T, [1.0, 3.0], [0.0, E])
     first = 1.0 / (1.0 + 3.0 * math.exp(-E / (k_B * T)))
-    assert n == pytest.approx([first, 1.0 - first], rel=1e-15)
+    assert n == pytest.approx([first, 1.0 - first], rel=1e-15, abs=0)
     # At k_B T = E: 1 / (1 + 3 / e), to rounding.
-    assert bd.n_K(E / k_B, [1.0, 3.0], [0.0, E])[0] == pytest.approx(1.0 / (1.0 + 3.0 / math.e), rel=1e-15)
+    assert bd.n_K(E / k_B, [1.0, 3.0], [0.0, E])[0] == pytest.approx(1.0 / (1.0 + 3.0 / math.e), rel=1e-15, abs=0)
 
 
 @pytest.mark.parametrize(

@@ -97,7 +97,7 @@ def test_two_stages_closed_form(T, I):
     np.testing.assert_allclose(saha.Sigma_Z(T, g_ZK, E_ZK), [sigma_0, 1.0], rtol=1e-15)
     phi = sigma_0 * thermal_wavelength_cm(T) ** 3 / 2 * math.exp(I / (k_B * T))
     Phi = saha.Phi_Z(T, [I, 0.0], g_ZK, E_ZK)
-    assert Phi[1] == 0.0 and Phi[0] == pytest.approx(phi, rel=RTOL_CONSTANTS)
+    assert Phi[1] == 0.0 and Phi[0] == pytest.approx(phi, rel=RTOL_CONSTANTS, abs=0)
     for N_e in [1e2, 1e10, 1e16]:
         x = N_e * phi
         np.testing.assert_allclose(saha.N_Z(T, N_e, [I, 0.0], g_ZK, E_ZK), [x / (1 + x), 1 / (1 + x)],
@@ -108,9 +108,9 @@ def test_two_stages_closed_form(T, I):
 def test_one_level_stages_at_zero_ionization_energy():
     T = 8000.0
     one = [np.array([1.0]), np.array([1.0])], [np.array([0.0]), np.array([0.0])]
-    assert saha.Phi_Z(T, [0.0, 0.0], *one)[0] == pytest.approx(thermal_wavelength_cm(T) ** 3 / 2, rel=RTOL_CONSTANTS)
+    assert saha.Phi_Z(T, [0.0, 0.0], *one)[0] == pytest.approx(thermal_wavelength_cm(T) ** 3 / 2, rel=RTOL_CONSTANTS, abs=0)
     ratio = saha.Phi_Z(T, [2.5, 0.0], *one)[0] / saha.Phi_Z(T, [0.0, 0.0], *one)[0]
-    assert ratio == pytest.approx(math.exp(2.5 / (k_B * T)), rel=1e-13)
+    assert ratio == pytest.approx(math.exp(2.5 / (k_B * T)), rel=1e-13, abs=0)
 
 
 def test_boltzmann_factor_overflowing_alone_is_still_representable():
@@ -119,7 +119,7 @@ def test_boltzmann_factor_overflowing_alone_is_still_representable():
     I = 720 * k_B * T
     g_ZK, E_ZK = [np.array([1.0]), np.array([1.0])], [np.array([0.0]), np.array([0.0])]
     expected = math.exp(math.log(thermal_wavelength_cm(T) ** 3 / 2) + 720)
-    assert saha.Phi_Z(T, [I, 0.0], g_ZK, E_ZK)[0] == pytest.approx(expected, rel=1e-8)
+    assert saha.Phi_Z(T, [I, 0.0], g_ZK, E_ZK)[0] == pytest.approx(expected, rel=1e-8, abs=0)
 
 
 @pytest.mark.parametrize(

@@ -107,7 +107,7 @@ def test_the_two_L_X_take_their_own_arguments_by_keyword():
     assert cooling_rate.L_X(x_X=[0.0], n_XK=n_XK, R_XKK=R_XKK, E_K=[0.0, 1.0])[0] == 2 * ERG_PER_EV
     table = [[1e4, 1e5], [1e-22, 1e-21]]
     assert cooling_rate_approximation.L_X(Lambda_vs_T=table, T_X=[1e4], N_e_X=[2.0], N_A_X=[3.0])[0] == pytest.approx(
-        6e-22, rel=1e-14)
+        6e-22, rel=1e-14, abs=0)
     with pytest.raises(TypeError):
         cooling_rate.L_X(Lambda_vs_T=table, T_X=[1e4], N_e_X=[2.0], N_A_X=[3.0])
     with pytest.raises(TypeError):
@@ -180,7 +180,7 @@ def test_detailed_balance_gives_no_net_cooling(T):
     C_KK[j, i] = C_KK[i, j] * n_K[i] / n_K[j]
     L = cooling_rate.L(n_K, C_KK, E_K)
     assert L > 0
-    assert heating_rate.H(n_K, C_KK, E_K) == pytest.approx(L, rel=1e-13)
+    assert heating_rate.H(n_K, C_KK, E_K) == pytest.approx(L, rel=1e-13, abs=0)
     assert abs(cooling_function.Lambda(n_K, C_KK, E_K)) <= 1e-13 * L
     Lambda_X = cooling_function.Lambda_X([0.0, 0.0], [n_K, n_K], [C_KK, C_KK], E_K)
     assert np.all(np.abs(Lambda_X) <= 1e-13 * L)

@@ -55,7 +55,7 @@ def test_spontaneous_emission_constant_is_codata():
     e = const.e * const.c * 10
     ref = 8 * math.pi**2 * e**2 / (const.m_e * 1e3 * (const.c * 1e2) ** 3 * (const.h / const.e) ** 2)
     assert se.R_ji(f_ij=1.0, g_i=1.0, g_j=1.0, E_ij=1.0) == 43391988.531763464
-    assert se.R_ji(1.0, 1.0, 1.0, 1.0) == pytest.approx(ref, rel=CODATA)
+    assert se.R_ji(1.0, 1.0, 1.0, 1.0) == pytest.approx(ref, rel=CODATA, abs=0)
 
 
 @pytest.mark.parametrize("f_ij, g_i, g_j, E_ij, expected", [
@@ -108,7 +108,7 @@ def test_photoexcitation_against_si_and_interpolation():
         lam = 1239.84197596064 / E_ij
         F_lam = 10 ** np.interp(np.log10(lam), np.log10(F[0]), np.log10(F[1]))
         R = pe.R_ij(g_i=2.0, g_j=6.0, E_ij=E_ij, A_ji=3e7, F_lambda_vs_lambda=F, tau=tau)
-        assert R == pytest.approx(photoexcitation_si(2.0, 6.0, E_ij, 3e7, F_lam, tau), rel=CODATA)
+        assert R == pytest.approx(photoexcitation_si(2.0, 6.0, E_ij, 3e7, F_lam, tau), rel=CODATA, abs=0)
         # The order of operations is kept, so the value is bit for bit the quoted product.
         assert R == 6.681326651529935e-22 * 3e7 * 6.0 / 2.0 * lam**5 * log10xy.f(F[0], F[1], lam) * math.exp(-tau)
 
@@ -130,7 +130,7 @@ def test_photoexcitation_at_the_ends_of_the_spectrum(end):
     F = spectrum(lo=lam, hi=2000.0) if end == 0 else spectrum(lo=50.0, hi=lam)
     assert F[0, end] == lam
     R = pe.R_ij(1.0, 3.0, 2.0, 1e6, F, 0.0)
-    assert R == pytest.approx(6.681326651529935e-22 * 1e6 * 3.0 * lam**5 * F[1, end], rel=1e-14)
+    assert R == pytest.approx(6.681326651529935e-22 * 1e6 * 3.0 * lam**5 * F[1, end], rel=1e-14, abs=0)
 
 
 def test_photoexcitation_matrix_and_ladder():
@@ -161,7 +161,7 @@ def test_photoexcitation_matrix_and_ladder():
 def test_collisional_excitation_constant_is_codata():
     # h^2 / ((2 pi m_e)^(3/2) k^(1/2)) in cgs: the rate of an empty table at N_e = 1, T = 1, E = 0, g = 1.
     ref = (const.h * 1e7) ** 2 / ((2 * math.pi * const.m_e * 1e3) ** 1.5 * (const.k * 1e7) ** 0.5)
-    assert ce.R_ij(1.0, 1.0, 1.0, 0.0, np.empty((2, 0))) == pytest.approx(ref, rel=CODATA)
+    assert ce.R_ij(1.0, 1.0, 1.0, 0.0, np.empty((2, 0))) == pytest.approx(ref, rel=CODATA, abs=0)
 
 
 TABLE = np.array([[1e3, 1e4, 1e5], [2.0, 100.0, 4.0]])
@@ -238,7 +238,7 @@ def test_deexcitation_where_the_boltzmann_factor_overflows(R_ij, a):
         ctx.prec = 40
         expected = float(decimal.Decimal(R_ij) * decimal.Decimal(a).exp() * 2 / 5)
     assert math.isfinite(expected)
-    assert cd.R_x_z_ji(T=T, R_ij=R_ij, g_i=g_i, g_j=g_j, E_ij=E_ij) == pytest.approx(expected, rel=1e-13)
+    assert cd.R_x_z_ji(T=T, R_ij=R_ij, g_i=g_i, g_j=g_j, E_ij=E_ij) == pytest.approx(expected, rel=1e-13, abs=0)
 
 
 def test_detailed_balance_of_one_pair_at_overflow():
@@ -247,7 +247,7 @@ def test_detailed_balance_of_one_pair_at_overflow():
     T, E_ij, g_i, g_j, U = 150.0, 9.185, 2.0, 5.0, 3.0
     R_ij = ce.R_ij(T, 1e20, g_i, E_ij, np.array([[1e2, 1e3], [U, U]]))
     expected = 8.62913210858377e-06 * 1e20 * T**-0.5 * U / g_j  # independent of E_ij
-    assert cd.R_x_z_ji(T, R_ij, g_i, g_j, E_ij) == pytest.approx(expected, rel=1e-13)
+    assert cd.R_x_z_ji(T, R_ij, g_i, g_j, E_ij) == pytest.approx(expected, rel=1e-13, abs=0)
     assert cd.R_x_z_ji(T, 0.0, g_i, g_j, E_ij) == 0.0      # no excitation, no de-excitation
     assert cd.R_x_z_ji(1.0, 0.0, g_i, g_j, E_ij) == 0.0    # exp(E / kT) = inf
     assert cd.R_x_z_ji(1e4, 0.0, g_i, g_j, E_ij) == 0.0

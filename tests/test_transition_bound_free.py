@@ -34,7 +34,7 @@ def constant_sigma(nu_lo, nu_hi, sigma, n):
 # --- photoionization -------------------------------------------------------------------------------
 
 def test_photoionization_constant_a_is_codata():
-    assert a == pytest.approx(1e-4 / const.h, rel=1e-15)
+    assert a == pytest.approx(1e-4 / const.h, rel=1e-15, abs=0)
 
 
 def test_photoionization_worked_example():
@@ -44,8 +44,8 @@ def test_photoionization_worked_example():
     nu = np.array([1e15, 2e15, 3e15])
     C = a * 1e-18 * c / nu**3
     expected = ((C[0] + C[1]) / 2 + (C[1] + C[2]) / 2) * 1e15
-    assert pi.R_ik(sigma_vs_nu=sigma, F_lambda_vs_lambda=F, tau=0.0) == pytest.approx(expected, rel=1e-15)
-    assert pi.R_ik(sigma, F, 1.5) == pytest.approx(expected * math.exp(-1.5), rel=1e-15)
+    assert pi.R_ik(sigma_vs_nu=sigma, F_lambda_vs_lambda=F, tau=0.0) == pytest.approx(expected, rel=1e-15, abs=0)
+    assert pi.R_ik(sigma, F, 1.5) == pytest.approx(expected * math.exp(-1.5), rel=1e-15, abs=0)
 
 
 @pytest.mark.parametrize("F0, sigma0, nu1, nu2", [
@@ -56,7 +56,7 @@ def test_photoionization_closed_form(F0, sigma0, nu1, nu2):
     # Flat F_lambda and constant sigma: integral of a sigma c F / nu^3 = a sigma c F (nu1^-2 - nu2^-2) / 2.
     # 2000 grid points: the trapezoid's error is below 1e-6.
     R = pi.R_ik(constant_sigma(nu1, nu2, sigma0, 2000), flat(1.0, 1000.0, F0), 0.0)
-    assert R == pytest.approx(a * sigma0 * c * F0 * (nu1**-2 - nu2**-2) / 2, rel=1e-6)
+    assert R == pytest.approx(a * sigma0 * c * F0 * (nu1**-2 - nu2**-2) / 2, rel=1e-6, abs=0)
 
 
 def test_photoionization_grid_ends_stay_inside_the_spectrum():
@@ -66,7 +66,7 @@ def test_photoionization_grid_ends_stay_inside_the_spectrum():
     assert c / (c / lo) < lo and c / (c / hi) > hi
     sigma = constant_sigma(c / hi * 0.5, c / lo * 2.0, 1e-18, 3000)
     once, twice = pi.R_ik(sigma, flat(lo, hi, 1.0), 0.0), pi.R_ik(sigma, flat(lo, hi, 2.0), 0.0)
-    assert twice == pytest.approx(2 * once, rel=1e-15)
+    assert twice == pytest.approx(2 * once, rel=1e-15, abs=0)
 
 
 def photoionization_steps(sigma, F, tau):
@@ -153,7 +153,7 @@ def test_photoionization_ladder():
 
 def test_collisional_ionization_worked_example():
     sigma, f = np.array([[1.0, 10.0], [1e-16, 1e-16]]), np.array([[1.0, 10.0], [0.1, 0.1]])
-    assert ci.R_ik(sigma_vs_v=sigma, f_vs_v=f, v_ij=1.0, N_e=1.0) == pytest.approx(4.95e-11, rel=1e-14)
+    assert ci.R_ik(sigma_vs_v=sigma, f_vs_v=f, v_ij=1.0, N_e=1.0) == pytest.approx(4.95e-11, rel=1e-14, abs=0)
 
 
 @pytest.mark.parametrize("v_ij, n_sigma, n_f", [(1.0, 2, 2), (3.5, 17, 40), (0.5, 9, 3)])
@@ -165,7 +165,7 @@ def test_collisional_ionization_closed_form(v_ij, n_sigma, n_f):
     sigma = np.vstack([np.linspace(lo, 20.0, n_sigma), np.full(n_sigma, 2e-16)])
     f = np.vstack([np.linspace(lo, 12.0, n_f), np.full(n_f, 0.05)])
     expected = 1e5 * 3e9 * 2e-16 * 0.05 * (12.0**2 - v_ij**2) / 2
-    assert ci.R_ik(sigma, f, v_ij, 3e9) == pytest.approx(expected, rel=1e-13)
+    assert ci.R_ik(sigma, f, v_ij, 3e9) == pytest.approx(expected, rel=1e-13, abs=0)
 
 
 @pytest.mark.parametrize("n_sigma, n_f", [(5, 60), (60, 5)])
@@ -177,7 +177,7 @@ def test_collisional_ionization_integrates_on_the_larger_table(n_sigma, n_f):
     v_E = np.linspace(1.5, 25.0, 60)
     log_interp = lambda table: 10 ** np.interp(np.log10(v_E), np.log10(table[0]), np.log10(table[1]))
     expected = 1e5 * 2e9 * np.trapezoid(log_interp(sigma) * v_E * log_interp(f), v_E)
-    assert ci.R_ik(sigma, f, 1.5, 2e9) == pytest.approx(expected, rel=1e-13)
+    assert ci.R_ik(sigma, f, 1.5, 2e9) == pytest.approx(expected, rel=1e-13, abs=0)
 
 
 def collisional_ionization_steps(sigma, f, v_ij, N_e):
