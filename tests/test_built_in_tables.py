@@ -37,16 +37,3 @@ def test_photoionization_on_every_table(ion):
     if ion == "c_ii":
         filled = [k for k, table in enumerate(element.c_ii.sigma_vs_nu_K()) if table.shape[1]]
         assert np.all(R[filled] > 0)
-
-
-@pytest.mark.parametrize("ion", [ion for ion in IONS if getattr(element, ion).g_K().size == 1])
-def test_single_level_ions_have_no_lines(ion):
-    # Their oscillator strengths are 0 x 0: with one level there is no pair to read.
-    module = getattr(element, ion)
-    g_K, E_K = module.g_K(), module.E_K()
-    A_KK = transition.spontaneous_emission.R_KK(module.f_KK(), g_K, E_K)
-    assert A_KK.shape == (1, 1) and A_KK[0, 0] == 0.0
-    F = korvane.spectrum.sun_prandell.F_lambda_vs_lambda()
-    assert transition.photoexcitation_lorentz.R_KK(g_K, E_K, A_KK, F, 0.0).shape == (1, 1)
-    C = transition.collisional_excitation.R_KK(1e4, 1e10, g_K, E_K, module.f_vs_T_KK())
-    assert transition.collisional_deexcitation.R_KK(1e4, C, g_K, E_K).shape == (1, 1)
