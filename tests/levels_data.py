@@ -13,7 +13,6 @@ NIST_URL = "https://www.nist.gov/pml/atomic-spectra-database"
 TOPBASE_URL = "https://cdsweb.u-strasbg.fr/topbase/xsections.html"
 PIRREL_URL = "https://cdsarc.cds.unistra.fr/viz-bin/cat/J/ApJS/199/20"
 
-H_EV_S = 4.135667696e-15  # Planck constant in eV s, as the photoionization data relate frequency and energy
 RY_EV = 13.605693122994  # Rydberg energy, eV (CODATA 2018)
 
 CONSTANT_DOCS = {

@@ -11,9 +11,6 @@ import math
 
 # C I, levels 0 to 75 (2s2 2p2 to 2s2 2p 5p): geometric heads, peaks and threshold ends
 
-
-H_EV_S = 4.135667696e-15  # Planck's constant as the threshold statements use it, eV s
-
 E02 = math.exp(0.02)
 
 # By the lowest level of each table: columns, geometric head (None where not stated), first and last
@@ -138,7 +135,6 @@ C_I_THRESHOLD_GROUPS = [
 
 
 # C I, levels 76 to 157 (2s2 2p 5d to 9s): tails, repeated columns and windows of zero cross section
-
 
 # Level: (columns, first frequency, first cross section, last frequency, last cross section, last column of the
 # tail's grid, repeated column, number of windows, (column, value, frequency) of the largest cross section,
@@ -466,7 +462,6 @@ C_I_BANDS_145_153_TRIPLET = [(5.2067e15, 5.21065e15), (4.6192e15, 4.62387e15), (
 
 
 # C II
-
 
 # C II, by level: columns, tail length, first and last frequency, first and last cross section, gap markers.
 C_II = {

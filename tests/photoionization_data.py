@@ -5,6 +5,7 @@ Where the values come from: the stated values of the documented tables. The valu
 are in tests/photoionization_<element>_data.py.
 """
 
+H_EV_S = 4.135667696e-15  # Planck constant in eV s, as the photoionization data relate frequency and energy
 
 AXES = (
     "\n\n- Axis 0: Initial term (i-index).\n- Axis 1: Bivariate data (row)\n  - Row 0: Frequency in s-1.\n"

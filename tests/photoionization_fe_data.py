@@ -6,14 +6,9 @@ Where the values come from: the stated values of the documented tables (the data
 each level's table). Modelled values never appear here.
 """
 
-H_EV_S = 4.135667696e-15
-
 RY = 3.2898419602508e15  # s-1
-
 UNIT = 1e-4 * RY  # the nominal lattice unit of the first block
-
 LATTICE = 3.2897763e11  # the first block's unit as level 24's row fixes it (1e-4 Ry less 2e-5)
-
 MESH = 3.289797e12  # the second block's step (1e-3 Ry less 1.4e-5)
 
 # Every filled level in construction order: K, N, first and last frequency, first cross section, largest
@@ -381,7 +376,6 @@ HELD = [
 
 
 # The second block: the uniform mesh
-
 
 TOP = 3.32772e15  # s-1, no mesh point above it
 

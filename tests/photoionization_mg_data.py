@@ -5,10 +5,7 @@ Where the values come from: the stated values of the documented tables (the data
 of each level's table). Modelled values never appear here.
 """
 
-
 # Mg I
-
-H_EV_S = 4.135667696e-15  # eV s, as the data sets relate energy and frequency
 
 # By level: columns, tail length, first and last frequency, first and last cross section.
 MG_I_CATALOGUE = {
@@ -266,7 +263,6 @@ MG_I_NEIGHBOURS = [
 
 
 # Mg II
-
 
 # By level: columns, first and last frequency, first, largest and last cross section, step runs
 # (count, Ry) from column 0 on.

@@ -61,8 +61,6 @@ N_I_PAIRS = [
     (26, 11, 7.26904e14, 1.02e-18), (28, 95, 2.80919e15, 4.2e-21), (28, 420, 5.62522e15, 2.97e-23),
 ]
 
-H_EV_S = 4.135667696e-15  # eV s, as the data set relates energy and frequency
-
 
 # Every stated pair, for the test over all ions: {ion: {level: [(column, frequency or None, cross section)]}}.
 STATED_PAIRS = {"n_i": {}}

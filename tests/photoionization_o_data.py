@@ -5,8 +5,6 @@ Where the values come from: the stated values of the documented tables (the data
 each level's table). Modelled values never appear here.
 """
 
-H_EV_S = 4.135667696e-15  # Planck constant in eV s, as the tables relate frequency to energy
-
 # By level K: width; first and last pair (s-1, cm2); length of the closing tail (0: none); first
 # columns of the flat steps; whether the last step closes with its pair twice.
 O_I_LAYOUT = {

@@ -14,9 +14,10 @@ import numpy as np
 import pytest
 
 import korvane
-from levels_data import (C_I_THRESHOLDS, CONSTANT_DOCS, FE_I_THRESHOLD_OFFSETS, FE_I_THRESHOLD_RATIOS, FE_I_THRESHOLDS,
-                         H_EV_S, IONS, MG_I_AT_THRESHOLD, MG_I_BELOW_THRESHOLD, MG_II_LOWEST, N_I_FIRST, O_I_FIRST,
-                         QUINTETS_ODD, RY_EV, THRESHOLD_STATEMENTS, TRIPLETS_ABOVE, TRIPLETS_BELOW)
+from levels_data import (C_I_THRESHOLDS, CONSTANT_DOCS, FE_I_THRESHOLD_OFFSETS, FE_I_THRESHOLD_RATIOS,
+                         FE_I_THRESHOLDS, IONS, MG_I_AT_THRESHOLD, MG_I_BELOW_THRESHOLD, MG_II_LOWEST, N_I_FIRST,
+                         O_I_FIRST, QUINTETS_ODD, RY_EV, THRESHOLD_STATEMENTS, TRIPLETS_ABOVE, TRIPLETS_BELOW)
+from photoionization_data import H_EV_S
 
 ids = [ion.name for ion in IONS]
 fe_i, fe_ii = korvane.element.fe_i, korvane.element.fe_ii

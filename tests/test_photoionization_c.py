@@ -18,7 +18,8 @@ from photoionization_c_data import (C_I_ABOVE_LAST_SINGLET, C_I_ABOVE_LAST_TRIPL
                                     C_I_SEAM_1_0059, C_I_SHARED, C_I_TABLES, C_I_TERMS, C_I_THRESHOLD_EV,
                                     C_I_THRESHOLD_GROUPS, C_I_THRESHOLDS_BY_LEVEL, C_I_WINDOWS, C_I_ZERO_COLUMNS,
                                     C_II, C_II_44, C_II_DOUBLED, C_II_EMPTY, C_II_EMPTY_SEGMENT, C_II_FIRST_GAP,
-                                    C_II_SHARED, C_II_ZEROS, E02, H_EV_S)
+                                    C_II_SHARED, C_II_ZEROS, E02)
+from photoionization_data import H_EV_S
 
 
 # C I, levels 0 to 75 (2s2 2p2 to 2s2 2p 5p): geometric heads, peaks and threshold ends

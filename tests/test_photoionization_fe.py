@@ -10,9 +10,10 @@ import numpy as np
 import pytest
 
 from korvane import element
-from photoionization_fe_data import (AT, BANDS, EMPTY, FIRST_BLOCK, FRAME, H_EV_S, HELD, LATTICE, MESH, MONOTONE,
-                                     PLACED_STEPS, RANGES, RUNS, RY, SECOND_BLOCK, SECOND_BLOCK_LEVELS,
-                                     SMALLEST, STEP_COUNTS, STEP_LISTS, TOP, UNIT, WIDE_STEPS, WIDER)
+from photoionization_data import H_EV_S
+from photoionization_fe_data import (AT, BANDS, EMPTY, FIRST_BLOCK, FRAME, HELD, LATTICE, MESH, MONOTONE,
+                                     PLACED_STEPS, RANGES, RUNS, RY, SECOND_BLOCK, SECOND_BLOCK_LEVELS, SMALLEST,
+                                     STEP_COUNTS, STEP_LISTS, TOP, UNIT, WIDE_STEPS, WIDER)
 
 
 @pytest.fixture(scope="module")

@@ -10,8 +10,9 @@ import pytest
 from scipy import constants
 
 from korvane import element
-from photoionization_mg_data import (H_EV_S, MG_I_ANCHORS, MG_I_AT_THRESHOLD, MG_I_CATALOGUE, MG_I_EDGES,
-                                     MG_I_EMPTY, MG_I_EXTREMES_1_21, MG_I_FIRST_DENSE, MG_I_NEIGHBOURS,
+from photoionization_data import H_EV_S
+from photoionization_mg_data import (MG_I_ANCHORS, MG_I_AT_THRESHOLD, MG_I_CATALOGUE, MG_I_EDGES, MG_I_EMPTY,
+                                     MG_I_EXTREMES_1_21, MG_I_FIRST_DENSE, MG_I_NEIGHBOURS,
                                      MG_I_NEXT_AT_THRESHOLD, MG_I_NOTCH_TARGETS, MG_I_OFF_THRESHOLD, MG_I_SPIKES,
                                      MG_I_STORED_TWICE, MG_I_TAIL_TIES, MG_I_ZEROS, MG_II_EMPTY, MG_II_LEVEL_0,
                                      MG_II_LEVEL_39, MG_II_LEVELS, MG_II_S_LEVELS)

@@ -7,7 +7,8 @@ import numpy as np
 import pytest
 
 from korvane import element
-from photoionization_n_data import H_EV_S, N_I_FIRST_BLOCK, N_I_LEVELS, N_I_RISE_AT_ONCE
+from photoionization_data import H_EV_S
+from photoionization_n_data import N_I_FIRST_BLOCK, N_I_LEVELS, N_I_RISE_AT_ONCE
 
 
 @pytest.fixture(scope="module")

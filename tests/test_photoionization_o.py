@@ -9,7 +9,8 @@ import numpy as np
 import pytest
 
 from korvane import element
-from photoionization_o_data import H_EV_S, O_I_LAYOUT, O_I_QUINTET_DATA, O_I_QUINTETS, O_I_STEPS, O_I_TRIPLETS
+from photoionization_data import H_EV_S
+from photoionization_o_data import O_I_LAYOUT, O_I_QUINTET_DATA, O_I_QUINTETS, O_I_STEPS, O_I_TRIPLETS
 
 
 @pytest.fixture(scope="module")
