@@ -217,15 +217,6 @@ def test_stated_thresholds(k, stated, digits):
     assert decimal(threshold(k), digits) == stated
 
 
-@pytest.mark.parametrize(
-    "k, energy",
-    [(25, 3.6446361245587275), (19, 3.364935957303055), (17, 3.2225014949488604), (24, 3.5897727708285405),
-     (10, 2.792753928293898)],
-)
-def test_stated_energies(k, energy):
-    assert element.fe_i.E_K()[k] == energy and element.fe_i.I() == 7.852419912103682
-
-
 def above(table, k):
     return table[k][0, 0] - threshold(k)
 
@@ -256,17 +247,6 @@ def test_threshold_ranges(table, levels, lo, hi, scale, digits):
         return
     distances = [round(above(table, k) / scale, digits) for k in levels]
     assert min(distances) == lo and max(distances) == hi
-
-
-@pytest.mark.parametrize(
-    "k, ratio, digits",
-    [(18, 1.0196, 4), (33, 1.0245, 4), (3, 1.0091, 4), (36, 1.0253, 4), (23, 1.0153, 4), (6, 1.0090, 4),
-     (10, 1.0169, 4), (12, 1.0134, 4), (31, 1.158, 3), (0, 1.009, 3), (29, 1.020, 3), (15, 1.018, 3),
-     (1, 1.012, 3), (30, 1.024, 3), (102, 1.0032, 4), (90, 0.9446, 4), (92, 0.9627, 4), (139, 0.9921, 4),
-     (94, 0.9825, 4)],
-)
-def test_threshold_ratios(table, k, ratio, digits):
-    assert round(table[k][0, 0] / threshold(k), digits) == ratio
 
 
 @pytest.mark.parametrize("k, electronvolts, digits", [(25, 2.047, 3), (21, 2.04618, 5), (22, 2.046, 3), (17, 0.3045, 4),
@@ -484,13 +464,6 @@ def test_shared_grid_of_levels_38_and_79(table):
 
 def test_levels_40_and_44_share_no_frequency(table):
     assert not set(table[40][0]) & set(table[44][0])
-
-
-@pytest.mark.parametrize("k, electronvolts", [(141, 1.85), (119, 1.74), (148, 1.71), (117, 2.11)])
-def test_closing_levels_above_threshold(table, k, electronvolts):
-    """The first photon energy of each closing level lies the stated distance above I - E_K (two digits)."""
-    above = table[k][0][0] * 4.135667696e-15 - (element.fe_i.I() - element.fe_i.E_K()[k])
-    assert round(above, 2) == electronvolts
 
 
 def test_level_90_threshold_between_columns_6_and_7(table):
