@@ -2,6 +2,8 @@
 which order they are registered, the result types that pybind11 shows in their signature lines, and
 that none of them takes an argument. Texts and values are checked in the per-table test files."""
 
+import sys
+
 import pytest
 
 import korvane
@@ -66,7 +68,18 @@ def test_registration_order(ion):
 
 @pytest.mark.parametrize("name", H_I_OSCILLATOR_STRENGTHS)
 def test_h_i_oscillator_strength_submodules_hold_f_KK_only(name):
-    assert registered_names(getattr(korvane.element.h_i, name)) == ["f_KK"]
+    sub = getattr(korvane.element.h_i, name)
+    assert registered_names(sub) == ["f_KK"]
+    assert sys.modules[f"korvane.element.h_i.{name}"] is sub
+    assert sub.__doc__ is None and sub.__file__ == korvane.__file__
+
+
+@pytest.mark.parametrize("module, absent", [
+    ("c_i", "n_K"), ("c_ii", "n_K"), ("c_iii", "n_K"), ("mg_iii", "n_K"),
+    ("h_i", "f_KK"), ("h_i", "sigma_vs_nu_K"), ("h_ii", "sigma_vs_nu_K"),
+])
+def test_absent_functions(module, absent):
+    assert not hasattr(getattr(korvane.element, module), absent)
 
 
 @pytest.mark.parametrize("ion, name, function", FUNCTIONS, ids=FUNCTION_IDS)

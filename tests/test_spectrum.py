@@ -2,16 +2,12 @@
 through one independent trapezoid, the stated shapes and extremes, the energy form against NumPy, and
 the binding layer (writeable fresh arrays, exact docstrings)."""
 
-from decimal import Decimal
-
 import numpy as np
 import pytest
 
 from korvane import spectrum
-
-H, C = 6.62607015e-34, 299792458.0  # exact SI values
-HC_ERG_A = 1.98644586e-8  # h c in erg A (h c in J m, x 1e7 erg/J, x 1e10 A/m, to the digits the data sets use)
-ALPHA = 1.9864458571489286e-11
+from spectrum_data import (ALPHA, C, EXTREMES, FORMS, GJ_3470_BANDS, GRIDS, H, HAT_P_11_BANDS, HAT_P_11_GROUPS,
+                           HAT_P_11_LARGER, HC_ERG_A, MODULE_DOCS, NAMES, QUOTED, TITLES, TOTALS, r)
 
 
 def star(name):
@@ -23,70 +19,6 @@ def photon(name):
 
 
 # --- grids, from the stated rules --------------------------------------------------------------
-
-HEMMICK_IRREGULAR = [
-    8, 9, 10, 19, 20, 30, 31, 40, 41, 49, 50, 59, 60, 70, 71, 80, 81, 99, 100, 109, 110, 119, 121, 129, 131,
-    139, 140, 151, 152, 160, 161, 170, 171, 187, 190, 197, 200, 208, 211, 229, 231, 241, 242, 243, 250, 258,
-    262, 266, 272, 276, 282, 284, 295, 299, 308, 309, 315, 327, 335, 350, 361, 372, 380, 394, 397, 409, 416,
-    428, 438, 454, 458, 472, 482, 493, 508, 512, 527, 539, 543, 552, 560, 581, 590, 599, 608, 617, 621, 640,
-    641, 645, 680, 682, 684, 695, 711, 727, 732, 743, 749, 760, 783, 794, 819, 825, 837, 843, 869, 888, 922,
-    940, 942, 943, 957, 964, 979,
-]  # fmt: skip
-KRUHM_IRREGULAR = [1001, 1023, 1039, 1062, 1070, 1111, 1128, 1162, 1162, 1197, 1214, 1215, 1216, 1224, 1224,
-                   1270, 1289, 1319, 1328, 1369, 1389, 1442, 1463]  # fmt: skip
-KRUHM_SIX = {1582, 1698, 1809, 1920, 2036, 2147, 2258, 2374, 2485, 2596, 2707, 2823, 2934, 3045, 3161, 3272,
-             3383, 3499, 3610, 3721, 3832, 3948, 4059, 4170, 4286, 4397, 4508, 4624, 4735, 4846, 4962}  # fmt: skip
-
-
-def decimals(start, step, n):
-    """Wavelengths written as decimals: exact decimal arithmetic, then the nearest double."""
-    return [float(Decimal(start) + i * Decimal(step)) for i in range(n)]
-
-
-def r(first, last, step=1):
-    return list(range(first, last + 1, step))
-
-
-def kruhm_grid():
-    head = [7] + HEMMICK_IRREGULAR
-    head[7], head[111] = 30, 943
-    tail = [1471]
-    while tail[-1] < 5007:
-        tail.append(tail[-1] + (6 if tail[-1] + 6 in KRUHM_SIX else 5))
-    return head + KRUHM_IRREGULAR + tail
-
-
-GJ_436 = decimals("5.49944", "1", 95) + decimals("100.4994", "1", 28) + decimals("128.4995", "1", 785)
-GRIDS = {
-    "gj_3470_cavendri": r(10, 910, 10) + [915] + r(920, 2800, 10),
-    "gj_436_hemmick": GJ_436,
-    "gj_436_hemmick_2": GJ_436 + r(908, 2988, 10) + [3008],
-    "hd_209458_hemmick": HEMMICK_IRREGULAR + r(985, 1205, 10) + [1214, 1215, 1216] + r(1225, 9995, 10),
-    "hd_209458_kruhm": kruhm_grid(),
-    "hd_73583_quenby": r(5, 1200, 5) + [1203] + r(1204, 1230) + r(1240, 4000, 10) + [4050] + r(4150, 11950, 100),
-    "hd_85512_muscles": r(5, 904) + r(904, 915) + r(921, 929) + r(921, 3040),
-    "sun_prandell": [0.999] + r(1, 2400),
-    "hd_189733_hemmick": r(4, 912) + r(930, 3000, 10),
-    "kelt_9_hemmick": r(306, 916, 10) + [923.4] + r(926, 10286, 10),
-}  # the grids of HAT-P-11, the Sun (Ellwarth) and WASP-80 are partly free: their stated parts are tested below
-
-# star: N, first column, last column, the columns j whose step to j + 1 does not ascend
-FORMS = [
-    ("gj_3470_cavendri", 281, (10.0, 4283940.0), (2800.0, 282236000.0), []),
-    ("gj_436_hemmick", 908, (5.49944, 85151.36068), (912.4995, 15400000.0), []),
-    ("gj_436_hemmick_2", 1118, (5.49944, 85151.36068), (3008.0, 706932000.0), [907]),
-    ("hd_209458_hemmick", 1019, (8.0, 1111.11), (9995.0, 58753900000000.0), []),
-    ("hd_209458_kruhm", 841, (7.0, 12.5), (5007.0, 87700000000000.0), [6, 111, 123, 129]),
-    ("hd_73583_quenby", 625, (5.0, 7476130.0), (11950.0, 7364420000000.0), []),
-    ("hd_85512_muscles", 3041, (5.0, 13350.0), (3040.0, 23995390.0), [899, 920]),
-    ("sun_prandell", 2401, (0.999, 100.0), (2400.0, 405840000000.0), []),
-    ("hat_p_11_ostermund", 570, (1.5, 17000.0), (9909.2, 9830260000000.0), None),  # 113 repeats, below
-    ("hd_189733_hemmick", 1117, (4.0, 1407030.0), (3000.0, 902700000000.0), []),
-    ("kelt_9_hemmick", 1000, (306.0, 2.76525e-08), (10286.0, 741808000000000.0), []),
-    ("sun_ellwarth", 649, (18.62, 722000.0), (912.0, 393000000.0), []),
-    ("wasp_80_kruhm_hemmick", 588, (8.0, 140500.0), (13390.0, 3871000000000.0), [2, 25, 35, 40]),
-]
-NAMES = [f[0] for f in FORMS]
 
 
 @pytest.mark.parametrize("name, n, first, last, not_ascending", FORMS)
@@ -104,114 +36,6 @@ def test_form(name, n, first, last, not_ascending):
 
 
 # --- quoted values -----------------------------------------------------------------------------
-
-# star, column, wavelength (A), photon irradiance (s-1 cm-2 A-1): every value that the data sets give
-QUOTED = [
-    ("gj_3470_cavendri", j, x, v) for j, x, v in [
-        (0, 10.0, 4283940.0), (9, 100.0, 42839400.0), (10, 110.0, 7207110.0), (90, 910.0, 321044000.0),
-        (91, 915.0, 329044000.0), (92, 920.0, 338482000.0), (105, 1050.0, 386311000.0),
-        (106, 1060.0, 106847000.0), (121, 1210.0, 121966000.0), (122, 1220.0, 7993340000.0),
-        (123, 1230.0, 123982000.0), (280, 2800.0, 282236000.0)]
-] + [
-    (s, j, x, v) for s in ("gj_436_hemmick", "gj_436_hemmick_2") for j, x, v in [
-        (0, 5.49944, 85151.36068), (35, 40.49944, 1080000.0), (39, 44.49944, 1230000.0),
-        (94, 99.49944, 288631.1506), (95, 100.4994, 14400000.0), (122, 127.4994, None), (123, 128.4995, None),
-        (194, 199.4995, 28600000.0), (195, 200.4995, 25200000.0), (394, 399.4995, 44300000.0),
-        (395, 400.4995, 892456.0667), (456, 461.4995, 1000000.0), (906, 911.4995, 4980000.0),
-        (907, 912.4995, 15400000.0)]
-] + [
-    ("gj_436_hemmick_2", j, x, v) for j, x, v in [
-        (908, 908.0, 5284150.0), (909, 918.0, 16497400.0), (934, 1168.0, 20987700.0), (935, 1178.0, 1449300.0),
-        (939, 1218.0, 26596500.0), (941, 1238.0, 165285000.0), (972, 1548.0, 539695000.0),
-        (974, 1568.0, 283.97514), (1097, 2798.0, 2389250000.0), (1116, 2988.0, 760884000.0),
-        (1117, 3008.0, 706932000.0)]
-] + [
-    ("hd_209458_hemmick", j, x, v) for j, x, v in [
-        (0, 8, 1111.11), (1, 9, 9920.0), (2, 10, 9920.0), (3, 19, 9920.0), (5, 30, 370000.0), (6, 31, 500000.0),
-        (53, 299, 834900000.0), (54, 308, 834900000.0), (107, 888, 209700000.0), (108, 922, 209700000.0),
-        (110, 942, 52700000.0), (111, 943, 31400000.0), (114, 979, 83500000.0), (115, 985, 39499900.0),
-        (137, 1205, 1157160000.0), (138, 1214, 2492000000.0), (139, 1215, 1272390000000.0),
-        (140, 1216, 2492000000.0), (141, 1225, 588940000.0), (318, 2995, 23616100000000.0),
-        (319, 3005, 20441900000000.0), (554, 5355, 96650700000000.0), (1018, 9995, 58753900000000.0)]
-] + [
-    ("hd_209458_kruhm", j, x, v) for j, x, v in [
-        (0, 7, 12.5), (1, 8, 1250.0), (6, 30, 370000.0), (7, 30, 500000.0), (108, 888, 209700000.0),
-        (109, 922, 209700000.0), (111, 943, 52700000.0), (112, 943, 31400000.0), (115, 979, 83500000.0),
-        (116, 1001, 44300000.0), (123, 1162, 88400000.0), (124, 1162, 352100000.0), (126, 1214, 2492000000.0),
-        (127, 1215, 1272390000000.0), (128, 1216, 2492000000.0), (129, 1224, 8349000000.0),
-        (130, 1224, 210000000.0), (138, 1463, 663000000.0), (139, 1471, 76000000.0),
-        (442, 2999, 22200000000000.0), (443, 3004, 23300000000000.0), (798, 4795, 98400000000000.0),
-        (840, 5007, 87700000000000.0)]
-] + [
-    ("hd_73583_quenby", j, x, v) for j, x, v in [
-        (0, 5, 7476130.0), (181, 910, 905710000.0), (182, 915, 384688000.0), (239, 1200, 504508000.0),
-        (240, 1203, 707655000.0), (253, 1216, 109885000000.0), (266, 1229, 421915000.0), (267, 1230, 0.78899),
-        (314, 1700, 586452.47816), (315, 1710, 1335110.0), (444, 3000, 100512000000.0),
-        (544, 4000, 1141180000000.0), (546, 4150, 2955440000000.0), (580, 7550, 8793710000000.0),
-        (612, 10750, 7679600000000.0), (613, 10850, 7674280000000.0), (624, 11950, 7364420000000.0)]
-] + [
-    ("hd_85512_muscles", j, x, v) for j, x, v in [
-        (0, 5, 13350.0), (1, 6, 16060.0), (2, 7, 180.0), (3, 8, 19890.0), (98, 103, 971170.0), (99, 104, 9806.0),
-        (100, 105, 990040.0), (101, 106, 999470.0), (102, 107, 1008910.0), (394, 399, 6029080.0),
-        (887, 892, 5649560.0), (888, 893, 56559.0), (889, 894, 5662230.0), (899, 904, 5725570.0),
-        (900, 904, 5725570.0), (907, 911, 5725570.0), (908, 912, 4525570.0), (911, 915, 4525570.0),
-        (912, 921, 45820.0), (920, 929, 45820.0), (921, 921, 45820.0), (929, 929, 46220.0), (983, 983, 4890.0),
-        (985, 985, 490.0), (1005, 1005, 50.0), (1169, 1169, 58160.0), (1215, 1215, 23207060.0),
-        (1216, 1216, 116188270.0), (1217, 1217, 74270.0), (1689, 1689, 22070.0), (1690, 1690, 0.0),
-        (1691, 1691, 20980.0), (2070, 2070, 10.0), (2796, 2796, 46108630.0), (3000, 3000, 16465790.0),
-        (3040, 3040, 23995390.0)]
-] + [
-    ("sun_prandell", j, x, v) for j, x, v in [
-        (0, 0.999, 100.0), (1, 1, 100.0), (2, 2, 100.0), (3, 3, 100.0), (4, 4, 443.93759), (10, 10, 87689.81905),
-        (58, 58, 558119.30975), (100, 100, 10387300.0), (303, 303, 5137930000.0), (304, 304, 1087240000.0),
-        (546, 546, 1508020.0), (584, 584, 1072220000.0), (912, 912, 213485000.0), (1000, 1000, 24726900.0),
-        (1025, 1025, 1993330000.0), (1100, 1100, 58044900.0), (1215, 1215, 220765000000.0),
-        (1216, 1216, 89771200000.0), (1550, 1550, 2985630000.0), (2000, 2000, 66986800000.0),
-        (2324, 2324, 956597000000.0), (2400, 2400, 405840000000.0)]
-] + [
-    ("hat_p_11_ostermund", j, x, v) for j, x, v in [
-        (0, 1.5, 17000.0), (80, 99.0, None), (81, 100.5, None), (88, 112.8, 7530000.0), (89, 112.8, 9510000.0),
-        (192, 301.0, 110620000.0), (193, 301.0, 265780000.0), (194, 301.0, 726310000.0),
-        (300, 636.4, 5754240000.0), (365, 840.9, 5169590000.0), (366, 840.9, 2202200000.0),
-        (367, 840.9, 523070000.0), (368, 840.9, 151520000.0), (376, 902.9, 178640000.0),
-        (377, 902.9, 950320000.0), (378, 914.2, 661980000.0), (379, 914.2, 382160000.0),
-        (380, 914.2, 220620000.0), (399, 993.8, None), (400, 1000.0, 20730000.0), (446, 1211.1, 816000000.0),
-        (447, 1215.0, 28215200000.0), (448, 1216.0, 194577000000.0), (449, 1217.0, 23460900000.0),
-        (450, 1227.7, 561700000.0), (510, 1977.2, None), (511, 2022.7, None), (529, 2926.4, 857949000000.0),
-        (530, 3035.1, 807798000000.0), (557, 5932.9, 9924140000000.0), (558, 5932.9, 5772880000000.0),
-        (565, 7537.5, 11669500000000.0), (569, 9909.2, 9830260000000.0)]
-] + [
-    ("hd_189733_hemmick", j, x, v) for j, x, v in [
-        (0, 4, 1407030.0), (96, 100, 104721000.0), (300, 304, 534725000.0), (907, 911, 1994590000.0),
-        (908, 912, 1374240000.0), (909, 930, 600000000.0), (916, 1000, 600000000.0), (937, 1210, 1800000000.0),
-        (938, 1220, 164900000000.0), (939, 1230, 300000000.0), (1016, 2000, 3100000000.0),
-        (1108, 2920, 2118500000000.0), (1116, 3000, 902700000000.0)]
-] + [
-    ("kelt_9_hemmick", j, x, v) for j, x, v in [
-        (0, 306, 2.76525e-08), (7, 376, 0.00292), (19, 496, 436.10261), (32, 626, 852763.50013),
-        (39, 696, 13316200.0), (60, 906, 3830080000.0), (61, 916, 7933640000.0), (62, 923.4, 18059200000.0),
-        (63, 926, 23356800000.0), (91, 1206, 1885570000000.0), (92, 1216, 1323070000000.0),
-        (93, 1226, 2330890000000.0), (270, 2996, 1392730000000000.0), (374, 4036, 4109060000000000.0),
-        (999, 10286, 741808000000000.0)]
-] + [
-    ("sun_ellwarth", j, x, v) for j, x, v in [
-        (0, 18.62, 722000.0), (138, 103.15, 261000.0), (308, 303.78, 8740000000.0), (322, 368.07, None),
-        (323, 399.82, None), (329, 436.7, 331000000.0), (330, 453.0, 9670000.0), (343, 465.22, None),
-        (368, 489.5, None), (379, 499.37, None), (384, 504.0, None), (385, 507.93, None), (391, 550.0, None),
-        (398, 584.33, 3390000000.0), (417, 694.3, None), (418, 700.0, 1850000.0), (614, 879.0, 190000000.0),
-        (615, 880.0, 195000000.0), (616, 881.0, 200000000.0), (621, 886.0, 226000000.0),
-        (640, 904.1, 222000000.0), (648, 912.0, 393000000.0)]
-] + [
-    ("wasp_80_kruhm_hemmick", j, x, v) for j, x, v in [
-        (0, 8.0, 140500.0), (1, 8.247, 140500.0), (2, 8.714, 249800.0), (3, 8.714, 15260000.0), (4, 9.143, None),
-        (5, 18.582, None), (6, 19.498, None), (7, 20.04, None), (25, 100.346, 23010000.0),
-        (26, 100.346, 40920000.0), (35, 141.579, 23010000.0), (36, 141.579, 52380000.0),
-        (40, 171.672, 179800000.0), (41, 171.672, 409200000.0), (91, 883.487, 523800000.0),
-        (92, 914.324, 931500000.0), (101, 1187.682, 1405000000.0), (102, 1229.419, 101100000000.0),
-        (115, 1664.179, 140500000.0), (116, 3970, 136800000.0), (142, 4490, 136800000.0),
-        (143, 4510, 179400000.0), (459, 10830, 3748000000000.0), (512, 11890, 3978000000000.0),
-        (587, 13390, 3871000000000.0)]
-]  # fmt: skip
 
 
 @pytest.mark.parametrize("name, j, x, v", QUOTED)
@@ -246,35 +70,6 @@ def band_total(t, a, b, first=0, last=None, photons=False):
     return float(np.sum(0.5 * (e0 + slope * (lo - x0) + e0 + slope * (hi - x0)) * (hi - lo)))
 
 
-# star, band [a, b], columns first..last (None: all), stated total (erg s-1 cm-2, or s-1 cm-2 for photons)
-INF = np.inf
-TOTALS = [
-    ("gj_3470_cavendri", 10, 912, 0, None, 4.87), ("gj_3470_cavendri", 10, 2800, 0, None, 10.7),
-    ("gj_436_hemmick", 0, INF, 0, None, 0.862), ("gj_436_hemmick", 0, 912, 0, None, 0.862),
-    ("gj_436_hemmick_2", 0, 912, 0, 908, 0.862), ("gj_436_hemmick_2", 1000, 3000, 908, None, 1.71),
-    ("gj_436_hemmick_2", 0, INF, 908, None, 1.78),
-    ("hd_209458_hemmick", 8, 912, 0, None, 3.01), ("hd_209458_hemmick", 1214, 1216, 0, None, 20.8),
-    ("hd_209458_hemmick", 912, 3000, 0, None, 5.17e4), ("hd_209458_hemmick", 0, INF, 0, None, 1.76e6),
-    ("hd_209458_kruhm", 7, 912, 0, None, 3.01), ("hd_209458_kruhm", 1214, 1216, 0, None, 20.8),
-    ("hd_209458_kruhm", 912, 3000, 0, None, 5.14e4), ("hd_209458_kruhm", 0, INF, 0, None, 6.61e5),
-    ("hd_73583_quenby", 5, 912, 0, None, 15.9), ("hd_73583_quenby", 1200, 1230, 0, None, 18.0),
-    ("hd_73583_quenby", 912, 3000, 0, None, 333), ("hd_73583_quenby", 0, INF, 0, None, 1.58e5),
-    ("hd_85512_muscles", 0, 912, 0, 909, 9.68e-2), ("hd_85512_muscles", 1210, 1222, 0, None, 2.29e-3),
-    ("hd_85512_muscles", 912, 2000, 0, None, 3.44e-3), ("hd_85512_muscles", 912, 3000, 0, None, 2.55e-2),
-    ("sun_prandell", 4, 912, 0, None, 2.16), ("sun_prandell", 912, 1100, 0, None, 0.406),
-    ("sun_prandell", 912, 1550, 0, None, 8.59), ("sun_prandell", 0, INF, 0, None, 1.41e3),
-    ("hat_p_11_ostermund", 0, 912, 0, None, 15.1), ("hat_p_11_ostermund", 0, INF, 446, 451, 6.62),
-    ("hat_p_11_ostermund", 1000, 3000, 0, None, 942), ("hat_p_11_ostermund", 0, INF, 0, None, 1.73e5),
-    ("hd_189733_hemmick", 4, 912, 0, None, 25.2), ("hd_189733_hemmick", 912, 3000, 0, None, 1.86e3),
-    ("hd_189733_hemmick", 0, INF, 0, None, 1.89e3),
-    ("kelt_9_hemmick", 0, 912, 0, None, 4.58), ("kelt_9_hemmick", 1000, 3000, 0, None, 1.61e7),
-    ("kelt_9_hemmick", 0, INF, 0, None, 6.19e7),
-    ("sun_ellwarth", 0, INF, 0, None, 13.3),  # the trapezoid; the plain sum over the columns is 4.47
-    ("wasp_80_kruhm_hemmick", 8, 912, 0, None, 12.8), ("wasp_80_kruhm_hemmick", 912, 3000, 0, None, 62.8),
-    ("wasp_80_kruhm_hemmick", 912, 1664.179, 0, None, 60.9), ("wasp_80_kruhm_hemmick", 0, INF, 0, None, 4.07e4),
-]  # fmt: skip
-
-
 def three_digits(v):
     return float(f"{v:.3g}")
 
@@ -305,16 +100,6 @@ def energy(t):
     return t[1] * HC_ERG_A / t[0]
 
 
-# star, column of the largest value, column(s) of the smallest value
-EXTREMES = [
-    ("gj_3470_cavendri", 122, [0]), ("gj_436_hemmick", 394, [0]), ("gj_436_hemmick_2", 1097, [974]),
-    ("hd_209458_hemmick", 554, [0]), ("hd_209458_kruhm", 798, [0]), ("hd_73583_quenby", 580, [267]),
-    ("hd_85512_muscles", 1216, [1690]), ("sun_prandell", 2324, [0, 1, 2, 3]), ("hat_p_11_ostermund", 565, [0]),
-    ("hd_189733_hemmick", 1108, [0]), ("kelt_9_hemmick", 374, [0]), ("sun_ellwarth", 308, [138]),
-    ("wasp_80_kruhm_hemmick", 512, [0, 1]),
-]  # fmt: skip
-
-
 @pytest.mark.parametrize("name, largest, smallest", EXTREMES)
 def test_extremes(name, largest, smallest):
     y = photon(name)[1]
@@ -322,12 +107,6 @@ def test_extremes(name, largest, smallest):
     assert list(np.flatnonzero(y == y.min())) == smallest
     zeros = [1690] if name == "hd_85512_muscles" else []
     assert list(np.flatnonzero(y == 0)) == zeros
-
-
-# GJ 3470: first column, last column, energy level (erg s-1 cm-2 A-1) of each band
-GJ_3470_BANDS = [(0, 9, 8.51e-3), (10, 19, 1.30e-3), (20, 29, 2.30e-3), (30, 39, 4.51e-3), (40, 54, 2.00e-3),
-                 (55, 69, 1.00e-2), (70, 90, 7.01e-3), (91, 91, 7.14e-3), (92, 105, 7.31e-3), (106, 121, 2.00e-3),
-                 (122, 122, 1.30e-1), (123, 280, 2.00e-3)]  # fmt: skip
 
 
 def test_gj_3470_step_function_in_energy():
@@ -415,22 +194,6 @@ def test_sun_shape():
     assert y[:912].argmax() == 303
     assert list(np.flatnonzero(y[:2000] >= 1e11)) == [1215]
     assert np.flatnonzero(y > y[1215])[0] == 2093
-
-
-HAT_P_11_GROUPS = [
-    112.8, 127.7, 138.8, 160.1, 178.9, 188.0, 196.9, 198.8, 206.9, 208.9, 218.1, 234.9, 239.3, 246.9, 253.1,
-    262.6, 282.0, 291.8, 301.0, 302.8, 311.4, 330.2, 343.8, 349.1, 360.1, 368.0, 381.9, 408.8, 426.9, 428.3,
-    444.5, 448.6, 457.0, 469.9, 480.2, 499.9, 504.6, 517.3, 527.0, 533.5, 557.1, 565.8, 580.0, 581.8, 600.1,
-    607.6, 617.1, 622.8, 626.7, 654.4, 664.6, 672.9, 679.2, 681.3, 696.2, 700.5, 722.6, 743.0, 745.3, 763.9,
-    775.9, 778.3, 783.1, 785.5, 797.8, 825.4, 830.5, 840.9, 870.0, 897.3, 902.9, 914.2, 948.7, 954.6, 957.6,
-    963.5, 978.6, 987.7, 1025.1, 1028.3, 1050.8, 1056.2, 1093.0, 1095.5, 1115.6, 1118.2, 1133.6, 1144.0,
-    1151.8, 1162.4, 1170.4, 1183.8, 1197.3, 1200.1, 1230.5, 1250.3, 1302.7, 1341.9, 1360.4, 1398.1, 1407.7,
-    1640.0, 1854.9, 2802.4, 5932.9,
-]  # fmt: skip
-HAT_P_11_LARGER = {301.0: 3, 343.8: 3, 469.9: 3, 654.4: 3, 914.2: 3, 1341.9: 3, 840.9: 4}
-# first column, last column, distinct wavelengths, shortest and longest step between distinct wavelengths
-HAT_P_11_BANDS = [(0, 80, 81, 0.2, 3.3), (81, 377, 220, 0.2, 27.3), (378, 399, 14, 2.8, 15.1),
-                  (400, 510, 85, 1.0, 51.4), (511, 529, 18, 19.2, 82.2), (530, 569, 39, 13.9, 820)]  # fmt: skip
 
 
 def groups(x):
@@ -589,64 +352,6 @@ def test_fresh_writeable_arrays(name, function):
         f(1)
 
 
-TITLES = {
-    "gj_3470_cavendri": "GJ 3470 XUV spectrum by Cavendri+2018 (<1200 A), Kruhm+2016 (>1200 A).",
-    "gj_436_hemmick": "GJ 436 XUV spectrum by Hemmick (private communication).",
-    "gj_436_hemmick_2": "GJ 436 XUV spectrum by Hemmick (private communication).",
-    "hd_209458_hemmick": "HD 209458 XUV 9 spectrum by Hemmick+2020.",
-    "hd_209458_kruhm": "HD 209458 XUV spectrum by Kruhm+2016.",
-    "hd_73583_quenby": "HD 73583 spectrum by Quenby+2022.",
-    "hd_85512_muscles": "HD 85512 spectrum by MUSCLES survey.",
-    "sun_prandell": "Solar EUV spectrum by Prandell+2013.",
-    "hat_p_11_ostermund": "HAT-P-11 spectrum by Ostermund+2022.",
-    "hd_189733_hemmick": "HD 189733 XUV spectrum by Hemmick (private communication).",
-    "kelt_9_hemmick": "KELT-9 XUV spectrum by Hemmick (private communication).",
-    "sun_ellwarth": "Solar XUV 9 spectrum by Ellwarth1993.",
-    "wasp_80_kruhm_hemmick": "WASP-80 XUV spectrum by Kruhm+2016, Hemmick2021.",
-}
-MODULE_DOCS = {
-    "gj_3470_cavendri": [TITLES["gj_3470_cavendri"], "Total energy below 912 A is 4.91 erg/cm^2 at R=1 a.u."],
-    "gj_436_hemmick": [TITLES["gj_436_hemmick"], "Total energy is 0.86 erg/cm^2/s at R=1 a.u.",
-                       "Hydrogen ionization rate at GJ436b orbit 9.5e-6 s^-1 (29.2 hours)"],
-    "gj_436_hemmick_2": [TITLES["gj_436_hemmick"], "Total energy at <912 A is 0.86 erg/cm^2/s at R=1 a.u.",
-                         "Total energy at 1000-3000 A is 2.72 erg/cm^2/s at R=1 a.u.",
-                         "Hydrogen ionization rate at GJ436b orbit 9.5e-6 s^-1 (29.2 hours)"],
-    "hd_209458_hemmick": [TITLES["hd_209458_hemmick"], "Total energy below 912 A is 3 erg/cm^2/s at R=1 a.u.",
-                          "Flya=21 erg/cm^2/s at R=1 a.u.",
-                          "Total energy between 912 and 3000 A should be 50000 erg/cm^2/s at R=1 a.u."],
-    "hd_209458_kruhm": [TITLES["hd_209458_kruhm"], "Total energy below 912 A is 3 erg/cm^2/s at R=1 a.u.",
-                        "Flya=21 erg/cm^2/s at R=1 a.u.",
-                        "Total energy between 912 and 3000 A should be 50000 erg/cm^2/s at R=1 a.u."],
-    "hd_73583_quenby": [TITLES["hd_73583_quenby"], "Total energy below 912 A is 16 erg/cm^2/s at R=1 a.u.",
-                        "Flya=18.3 erg/cm^2/s at R=1 a.u.",
-                        "Total energy between 912 and 3000 A should be 332 erg/cm^2/s at R=1 a.u.",
-                        "Flux at 10830 is 14 erg/cm^2/s/A"],
-    "hd_85512_muscles": [TITLES["hd_85512_muscles"], "K6 star, Total energy below 912 A is 107 erg/cm^2/s at R=1 a.u.",
-                         "should be divided by 35 (!) fo Fxuv=3.05 erg/cm^2/s at R=1 a.u.",
-                         "Rescaled to Fxuv=3.05 the spectra has Fvuv=61 erg/cm^2/s and", "Flya=6.4 erg/cm^2/s"],
-    "sun_prandell": [TITLES["sun_prandell"], "tabulated spectra photons/s/cm^2/Angtrem", "very low activity",
-                     "Total energy from 4 A to 912 A is 2.164 erg/cm^2/s at R=1 a.u.",
-                     "Total energy from 912 A to 1100 A (Carbon ionization) is", "0.4 erg/cm^2/s at R=1 a.u.",
-                     "Total energy from 912 A to 1550 A (Si and Fe ionization) is", "8.6 erg/cm^2/s at R=1 a.u.",
-                     "Hydrogen ionization time at R=0.05 a.u. is 5.78 hours."],
-    "hat_p_11_ostermund": [TITLES["hat_p_11_ostermund"], "Total energy below 912 A is 15 erg/cm^2/s at R=1 a.u.",
-                           "Flya=6.5 erg/cm^2/s at R=1 a.u.",
-                           "Total energy between 1000 and 3000 A is 950 erg/cm^2/s at R=1 a.u.",
-                           "Flux at 10830 is 20 erg/cm^2/s/A  at R=1 a.u."],
-    "hd_189733_hemmick": [TITLES["hd_189733_hemmick"], "Total energy in XUV is 25.2 erg/cm^2/s at R=1 a.u.",
-                          "In VUV 1072 erg/cm^2/s at R=1 a.u."],
-    "kelt_9_hemmick": ["KELT-9 XUV spectrum by Hemmick (private communication)",  # no full stop here
-                       "Total energy below 912 A is 4.47 erg/cm^2 at R=1 a.u.",
-                       "Total energy at 1000-3000 A is 1.6e7 erg/cm^2 at R=1 a.u."],
-    "sun_ellwarth": [TITLES["sun_ellwarth"], "tabulated spectra photons/s/cm^2/dlambda.", "F(10.7)=148",
-                     "Total energy is 4.466 erg/cm^2/s at R=1 a.u.",
-                     "Hydrogen ionization time at R=0.05 a.u. is 3.7 hours"],
-    "wasp_80_kruhm_hemmick": [TITLES["wasp_80_kruhm_hemmick"], "Total energy below 912 A is 3 erg/cm^2/s at R=1 a.u.",
-                              "Flya=21 erg/cm^2/s at R=1 a.u.",
-                              "Total energy between 912 and 3000 A should be 50000 erg/cm^2/s at R=1 a.u."],
-}  # fmt: skip
-
-
 def registered(function):
     """What the binder registered: pybind11 puts a signature line and a blank line ahead and a line feed after."""
     doc = function.__doc__.partition("\n\n")[2]
@@ -668,6 +373,7 @@ def test_docstrings(name):
 
 
 # --- every spectrum through the rates ------------------------------------------------------------
+
 
 ALL_NAMES = [n for n in vars(spectrum) if not n.startswith("_")]
 

@@ -1,16 +1,11 @@
-"""Fe I photoionization table: the frame of 239 levels, every filled level's width, ends and largest
-cross section, the stated pairs, the first block's frequency lattice (step lists, step counts, level 24's
-whole row) and the second block's uniform mesh, and the thresholds of the level energies. Modelled
-values are never asserted, only the laws that the data set is stated to follow."""
+"""Stated values of the Fe I photoionization table (Fe II and Fe III hold none): each level's width,
+ends and largest cross section, the stated pairs, the first block's frequency lattice and the second
+block's uniform mesh, smallest values, runs, resonances, dips and bands.
 
-import math
+Where the values come from: the stated values of the documented tables (the data set's description of
+each level's table). Modelled values never appear here.
+"""
 
-import numpy as np
-import pytest
-
-from korvane import element
-
-H_EV_S = 4.135667696e-15
 RY = 3.2898419602508e15  # s-1
 UNIT = 1e-4 * RY  # the nominal lattice unit of the first block
 LATTICE = 3.2897763e11  # the first block's unit as level 24's row fixes it (1e-4 Ry less 2e-5)
@@ -138,13 +133,16 @@ FRAME = [
     (148, 815, 6.48512e14, 3.32641e15, 3.305e-18, 2.38e-15, 1.05974e15),  # LS_Ar_3d7_2H_4p_1Ho
     (117, 760, 8.28921e14, 3.32588e15, 1.667e-17, 3.561e-16, 1.57242e15),  # LS_Ar_3d7_2H_4p_1Io
 ]
+
 FIRST_BLOCK = [row[0] for row in FRAME[:40]]
+
 SECOND_BLOCK = [row[0] for row in FRAME[40:]]
+
 EMPTY = sorted(set(range(239)) - {row[0] for row in FRAME})
 
 # Stated pairs by level: column, frequency, cross section (None where the text gives only the other), as the
 # description of each level quotes them.
-PAIRS = {
+PAIRS_FIRST = {
     20: [(0, 1.54645e15, 7.51658e-19), (25, 1.58757e15, None), (26, 1.58987e15, None), (1344, 3.82528e15, None), (1345, 3.8289e15, None), (1367, 3.86706e15, 2.76609e-17)],
     32: [(0, 1.36514e15, 4.58173e-19), (1344, 3.64397e15, None), (1345, 3.64759e15, None), (1365, 3.68246e15, 4.16926e-16), (1469, 3.86636e15, None)],
     14: [(0, 1.66693e15, 2.53775e-19), (1296, 3.86549e15, None)],
@@ -298,7 +296,9 @@ STEP_COUNTS = {
     10: {5: 1427, 6: 21, 7: 86, 8: 2, 9: 5, 11: 1, 13: 1, 23: 1},
     12: {5: 1479, 6: 1, 7: 92, 8: 1, 9: 4},
 }
+
 WIDER = {31: 126, 0: 54, 1: 60, 29: 129}
+
 PLACED_STEPS = [
     (2, [(1053, 9), (1067, 9), (1142, 9), (1239, 9), (112, 7)]),
     (7, [(1084, 8), (1362, 8), (1052, 9), (1066, 9), (1141, 9), (1143, 9), (1237, 9)]),
@@ -322,6 +322,7 @@ PLACED_STEPS = [
     (6, [(10, 11)]),
     (29, [(1735, 7)]),
 ]
+
 # The longer steps of stated frequencies (from, units, to) whose columns the text does not give.
 WIDE_STEPS = [
     (26, 3.73799e15, 11, 3.74161e15),
@@ -330,8 +331,9 @@ WIDE_STEPS = [
     (33, 3.63409e15, 11, 3.6377e15),
     (36, 3.57692e15, 11, 3.58054e15),
 ]
+
 # Each level's smallest cross section where the text states it: level, value.
-SMALLEST = {
+SMALLEST_FIRST_BLOCK = {
     25: 9.05293e-20, 21: 7.11946e-20, 22: 1.26085e-20, 19: 8.39768e-20, 17: 1.66576e-20, 24: 6.96224e-19,
     26: 1.74192e-18, 2: 6.63576e-20, 7: 1.5679e-19, 28: 2.17724e-18, 35: 3.41451e-19, 75: 7.7487e-21,
     37: 2.89337e-18, 27: 1.12293e-18, 8: 1.0463e-19, 11: 1.61627e-19, 34: 1.86293e-18, 5: 4.85041e-21,
@@ -340,319 +342,6 @@ SMALLEST = {
     33: 8.68169e-21, 3: 3.72509e-19, 36: 1.60205e-18, 23: 2.27213e-18, 6: 6.39707e-19, 10: 3.019e-19,
     12: 8.95984e-19,
 }
-
-
-@pytest.fixture(scope="module")
-def table():
-    return element.fe_i.sigma_vs_nu_K()
-
-
-def units(row, unit=UNIT):
-    """Steps of a frequency row in whole lattice units."""
-    return np.rint(np.diff(row) / unit).astype(int)
-
-
-def decimal(value, digits):
-    return float(f"{value:.{digits - 1}e}")
-
-
-def threshold(k):
-    return (element.fe_i.I() - element.fe_i.E_K()[k]) / H_EV_S
-
-
-# Frame
-
-
-def test_frame(table):
-    assert len(table) == 239
-    assert [k for k in range(239) if table[k].shape[1] == 0] == EMPTY
-    assert len(EMPTY) == 121 and EMPTY[-82:] == list(range(157, 239))
-    assert all(table[k].shape == (2, 0) for k in EMPTY)
-    assert sum(a.shape[1] for a in table) == 131708
-    assert sum(table[k].shape[1] for k in FIRST_BLOCK) == 62719
-
-
-def test_docstring():
-    registered = element.fe_i.sigma_vs_nu_K.__doc__.split("\n\n", 1)[1]
-    assert registered.startswith(
-        "Fe I photoionization cross sections by Velotti+2011, IRON Project,\nRomfeld+1998.\n\n"
-        "- Axis 0: Initial term (i-index).\n- Axis 1: Bivariate data (row)\n  - Row 0: Frequency in s-1.\n"
-        "  - Row 1: Cross section in cm2.\n- Axis 2: Bivariate pair index (column).\n"
-    )
-
-
-def test_read_only_and_fresh(table):
-    entry = table[0]
-    with pytest.raises(ValueError):
-        entry[0, 0] = 1.0
-    assert entry[0, 0] == 1.9157e15
-    again = element.fe_i.sigma_vs_nu_K()
-    assert again is not table and again[0] is not entry
-    assert all(np.array_equal(a, b) for a, b in zip(table, again))
-
-
-@pytest.mark.parametrize("k, n, first, last, sigma_first, largest, at", FRAME)
-def test_frame_rows(table, k, n, first, last, sigma_first, largest, at):
-    nu, sigma = table[k]
-    assert len(nu) == n
-    assert (nu[0], nu[-1], sigma[0]) == (first, last, sigma_first)
-    assert sigma.max() == largest and np.count_nonzero(sigma == largest) == 1
-    assert nu[np.argmax(sigma)] == at
-    assert 0 < np.argmax(sigma) < n - 1 or k in (7,)  # level 7's largest is its next-to-last column
-
-
-# Stated pairs
-
-
-@pytest.mark.parametrize("k", sorted(PAIRS))
-def test_stated_pairs(table, k):
-    for column, nu, sigma in PAIRS[k]:
-        if nu is not None:
-            assert table[k][0, column] == nu, (k, column)
-        if sigma is not None:
-            assert table[k][1, column] == sigma, (k, column)
-
-
-def test_singlet_extremes(table):
-    """Every singlet has its smallest value within its first 66 columns, and all but a1I (K 22) their
-    largest at column 879 or later, at 2.99404e15 s-1 or above."""
-    for k in (20, 32, 14, 25, 21, 22, 19):
-        sigma = table[k][1]
-        assert np.argmin(sigma) < 66 and np.count_nonzero(sigma == sigma.min()) == 1
-        assert (np.argmax(sigma) >= 879) == (k != 22) and table[k][0, np.argmax(sigma)] >= (2.99404e15 if k != 22 else 0)
-
-
-@pytest.mark.parametrize("k", sorted(SMALLEST))
-def test_smallest(table, k):
-    sigma = table[k][1]
-    assert sigma.min() == SMALLEST[k] and np.count_nonzero(sigma == SMALLEST[k]) == 1
-
-
-@pytest.mark.parametrize(
-    "levels, smallest, largest",
-    [
-        ((20, 32, 14, 25, 21, 22, 19), 1.26085e-20, 3.36548e-15),
-        ((17, 24, 26, 2, 7, 28, 35, 75, 37, 27), 7.7487e-21, 6.96024e-15),
-        ((8, 11, 34, 5, 16, 4, 9, 13, 144, 31), 4.85041e-21, 1.54305e-15),
-        ((0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12), 8.68169e-21, 3.06948e-15),
-        ((102, 90, 92, 139, 94, 95, 40, 87, 84, 86, 97, 110, 53, 88, 122, 67, 101, 93, 124, 127), 5.598e-22, 8.342e-15),
-        ((42, 52, 44, 58, 109, 39, 49, 61, 99, 132, 41, 71, 100, 121, 45, 68, 126, 46, 74, 48), 8.981e-26, 1.007e-14),
-        ((104, 133, 143, 134, 137, 59, 69, 129, 60, 85, 116, 38, 79, 112, 113, 138), 1.207e-20, 4.141e-15),
-        ((63, 118, 131, 156, 70, 103, 125, 146, 62, 145, 151, 114, 57, 106, 147, 128, 149, 91, 141, 119, 148, 117),
-         1.46e-21, 4.119e-15),
-    ],
-)
-def test_group_extremes(table, levels, smallest, largest):
-    values = np.concatenate([table[k][1] for k in levels])
-    assert values.min() == smallest and values.max() == largest
-    assert np.count_nonzero(values == largest) == 1
-
-
-# Laws of every entry
-
-
-@pytest.mark.parametrize("k", FIRST_BLOCK + SECOND_BLOCK)
-def test_laws(table, k):
-    nu, sigma = table[k]
-    assert np.all(np.diff(nu) > 0) and np.all(sigma > 0) and np.all(np.isfinite(sigma))
-    first_block = k in FIRST_BLOCK
-    assert all(decimal(v, 6) == v for v in nu)
-    assert all(decimal(v, 6 if first_block else 4) == v for v in sigma)
-    if first_block:
-        # Whole units of 1e-4 Ry to 0.03 of a unit, never fewer than 5; summed from the first frequency
-        # on the unit less 2e-5 they meet every stored frequency to 0.03 of a unit.
-        steps = np.diff(nu) / UNIT
-        assert np.all(np.abs(steps - np.rint(steps)) <= 0.03) and np.all(np.rint(steps) >= 5)
-        m = np.concatenate([[0], np.cumsum(np.rint(steps))])
-        assert np.all(np.abs(nu - (nu[0] + m * LATTICE)) <= 0.03 * LATTICE)
-        assert 3.8648e15 <= nu[-1] <= 3.86709e15 and 4.01364e14 <= nu[0] <= 1.9157e15
-        assert np.all(sigma[1:] != sigma[:-1])
-    else:
-        # One step of 1e-3 Ry throughout, up to the six-digit storage; the row holds every mesh point up
-        # to 3.32772e15 s-1.
-        assert np.all(np.abs(np.diff(nu) - 1e-3 * RY) <= 1.1e10)
-        assert len(nu) == math.floor((3.32772e15 - nu[0]) / MESH) + 1
-        assert 3.32448e15 <= nu[-1] <= 3.32772e15 and 2.01857e14 <= nu[0] <= 8.29403e14
-        if k in (87, 112):
-            assert np.all(sigma[1:] != sigma[:-1])
-
-
-# The first block's lattice
-
-
-def test_level_24_row(table):
-    """Every frequency of level 24 is 1.1037814e15 s-1 plus its whole units of 3.2897763e11 s-1, to six
-    digits, the units rising by 5 but for the listed steps."""
-    steps = np.full(1629, 5)
-    for size, columns in STEP_LISTS[24].items():
-        steps[columns] = size
-    m = np.concatenate([[0], np.cumsum(steps)])
-    assert m[-1] == 8396
-    expected = [decimal(1.1037814e15 + j * 3.2897763e11, 6) for j in m]
-    assert np.array_equal(table[24][0], expected)
-
-
-@pytest.mark.parametrize("k", sorted(STEP_LISTS))
-def test_step_lists(table, k):
-    steps = units(table[k][0])
-    expected = np.full(len(steps), 5)
-    for size, columns in STEP_LISTS[k].items():
-        expected[columns] = size
-    assert np.array_equal(steps, expected)
-
-
-@pytest.mark.parametrize("k", sorted(STEP_COUNTS))
-def test_step_counts(table, k):
-    sizes, counts = np.unique(units(table[k][0]), return_counts=True)
-    assert dict(zip(sizes.tolist(), counts.tolist())) == STEP_COUNTS[k]
-
-
-@pytest.mark.parametrize("k", sorted(WIDER))
-def test_wider_steps(table, k):
-    assert np.count_nonzero(units(table[k][0]) > 5) == WIDER[k]
-
-
-@pytest.mark.parametrize("k, placed", PLACED_STEPS)
-def test_placed_steps(table, k, placed):
-    steps = units(table[k][0])
-    assert [(j, steps[j]) for j, _ in placed] == placed
-
-
-@pytest.mark.parametrize(
-    "levels, ranges",
-    [
-        ((8, 11, 34, 5, 16, 4, 9, 13, 144, 31), {7: (83, 139), 6: (2, 17), 8: (1, 4), 9: (4, 10)}),
-        ((0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12), {7: (29, 119), 9: (1, 6), 6: (0, 23), 8: (0, 4)}),
-    ],
-)
-def test_step_ranges(table, levels, ranges):
-    """Counts of each step length stay in the stated ranges; quintets and septets step by 5 units at 92 %
-    to 96 % of their steps, and have no 8-unit steps in K 0, 1 and 3 and no 6-unit steps in K 30."""
-    for k in levels:
-        steps = units(table[k][0])
-        for size, (lo, hi) in ranges.items():
-            assert lo <= np.count_nonzero(steps == size) <= hi, (k, size)
-    quintets = {k: units(table[k][0]) for k in ranges.get(9) == (1, 6) and levels or ()}
-    for k, steps in quintets.items():
-        assert 0.92 <= np.mean(steps == 5) <= 0.96
-    if quintets:
-        assert all(np.count_nonzero(quintets[k] == 8) == 0 for k in (0, 1, 3))
-        assert np.count_nonzero(quintets[30] == 6) == 0
-        tens = {0: 1, 3: 1, 6: 1, 10: 3, 30: 1, 33: 1, 36: 1}
-        assert all(np.count_nonzero(steps >= 10) == tens.get(k, 0) for k, steps in quintets.items())
-
-
-@pytest.mark.parametrize("k, start, size, end", WIDE_STEPS)
-def test_wide_steps(table, k, start, size, end):
-    nu = table[k][0]
-    j = int(np.flatnonzero(nu == start)[0])
-    assert nu[j + 1] == end and units(nu)[j] == size
-
-
-def test_shared_patterns(table):
-    singlets = {k: units(table[k][0]) for k in (20, 32, 14, 25, 21, 22, 19)}
-    first = np.full(111, 5)
-    first[[25, 70, 80, 89, 93]] = 7
-    assert all(np.array_equal(s[:111], first) for s in singlets.values())
-    assert all(np.array_equal(singlets[k][:842], singlets[21][:842]) for k in (20, 32, 14, 19))
-    assert np.array_equal(singlets[20][:1087], singlets[32][:1087])
-    # Triplet G, H and P levels: steps 0-111 regular but for three 6s, then the common 7-unit steps.
-    for k in (8, 11, 34, 5, 16, 4, 9, 13, 144, 31):
-        s = units(table[k][0])
-        early = np.full(112, 5)
-        early[{11: [0], 31: [30], 9: [98]}.get(k, [])] = 6
-        assert np.array_equal(s[:112], early)
-        assert all(s[j] == 7 for j in (112, 202, 325, 335, 344, 348)) and 7 in (s[254], s[255]) and 7 in (s[280], s[281])
-        assert np.count_nonzero(s[112:349] == 7) == 8
-    # Ten quintet and septet levels (and z3Po's 6 at step 30 aside) take their first longer step, of 7
-    # units, after their 34th point; the first and last steps of these levels are regular but in K 29.
-    for k in (29, 15, 1, 30, 18, 33, 3, 36, 23, 12):
-        s = units(table[k][0])
-        assert np.all(s[:33] == 5) and s[33] == 7
-    for k in (0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12):
-        s = units(table[k][0])
-        assert s[0] == 5 and (s[-1] == 5) == (k != 29)
-
-
-# Thresholds (I - E_K)/h of the level energies
-
-
-@pytest.mark.parametrize(
-    "k, stated, digits",
-    [(25, 1.01744e15, 6), (21, 1.046787e15, 7), (22, 1.032005e15, 7), (19, 1.08507e15, 6), (17, 1.119509e15, 7),
-     (24, 1.0307035e15, 8), (10, 1.22e15, 3)],
-)
-def test_stated_thresholds(k, stated, digits):
-    assert decimal(threshold(k), digits) == stated
-
-
-@pytest.mark.parametrize(
-    "k, energy",
-    [(25, 3.6446361245587275), (19, 3.364935957303055), (17, 3.2225014949488604), (24, 3.5897727708285405),
-     (10, 2.792753928293898)],
-)
-def test_stated_energies(k, energy):
-    assert element.fe_i.E_K()[k] == energy and element.fe_i.I() == 7.852419912103682
-
-
-def above(table, k):
-    return table[k][0, 0] - threshold(k)
-
-
-@pytest.mark.parametrize(
-    "levels, lo, hi, scale, digits",
-    [
-        ((25, 21, 22, 19), 0.1504, 0.1506, RY, 4),  # Ry above
-        ((20, 32, 14, 25, 21, 22, 19), 2.04, 2.05, 1 / H_EV_S, None),  # eV above, bounds only
-        ((17, 24), 0.0222, 0.0224, RY, 4),
-        ((8, 11, 5, 16, 4, 9, 13), 215, 234, 1e-4 * RY, 0),  # units of 1e-4 Ry above
-        ((31,), 426, 426, 1e-4 * RY, 0),
-        ((34,), 454, 454, 1e-4 * RY, 0),
-        ((144,), 658, 658, 1e-4 * RY, 0),
-        ((0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12), 0.049, 0.089, 1 / H_EV_S, 3),
-        ((90, 102, 92, 139, 94, 95, 40, 87, 84, 86), -0.09, 0.05, 1 / H_EV_S, 2),
-        ((97, 110, 53, 88, 122, 67, 101, 93, 124, 127), -0.26, -0.06, 1 / H_EV_S, 2),
-        ((104, 133, 143, 134, 137, 59, 69, 129, 60, 85, 116, 38, 79, 112, 113, 138), -0.441, 0.205, 1 / H_EV_S, 3),
-        ((63, 118, 131, 156, 70, 103, 125, 146, 62, 145, 151, 114, 57), -0.53, 0.23, 1 / H_EV_S, 2),
-        ((106, 147, 128, 149, 91, 141, 119, 148, 117), 1.59, 2.11, 1 / H_EV_S, 2),
-    ],
-)
-def test_threshold_ranges(table, levels, lo, hi, scale, digits):
-    """The first frequency lies the stated distance from (I - E_K)/h, within the stated rounding, the
-    bounds met by the named levels."""
-    if digits is None:
-        assert all(lo <= above(table, k) / scale <= hi for k in levels)
-        return
-    distances = [round(above(table, k) / scale, digits) for k in levels]
-    assert min(distances) == lo and max(distances) == hi
-
-
-@pytest.mark.parametrize(
-    "k, ratio, digits",
-    [(18, 1.0196, 4), (33, 1.0245, 4), (3, 1.0091, 4), (36, 1.0253, 4), (23, 1.0153, 4), (6, 1.0090, 4),
-     (10, 1.0169, 4), (12, 1.0134, 4), (31, 1.158, 3), (0, 1.009, 3), (29, 1.020, 3), (15, 1.018, 3),
-     (1, 1.012, 3), (30, 1.024, 3), (102, 1.0032, 4), (90, 0.9446, 4), (92, 0.9627, 4), (139, 0.9921, 4),
-     (94, 0.9825, 4)],
-)
-def test_threshold_ratios(table, k, ratio, digits):
-    assert round(table[k][0, 0] / threshold(k), digits) == ratio
-
-
-@pytest.mark.parametrize("k, electronvolts, digits", [(25, 2.047, 3), (21, 2.04618, 5), (22, 2.046, 3), (17, 0.3045, 4),
-                                                      (24, 0.30222, 5), (0, 0.070, 3)])
-def test_threshold_distances(table, k, electronvolts, digits):
-    assert round(above(table, k) * H_EV_S, digits) == electronvolts
-
-
-def test_second_block_below_threshold(table):
-    """Odd quintets of the second block start below their thresholds, from 0.73 % (K 109) to 51.5 % (K 52);
-    t3Do (K 113) starts 0.024 eV below its own."""
-    quintets = (42, 52, 44, 58, 109, 39, 49, 61, 99, 132, 41, 71, 100, 121, 45, 68, 126, 46, 74, 48)
-    below = {k: 1 - table[k][0, 0] / threshold(k) for k in quintets}
-    assert min(below, key=below.get) == 109 and round(100 * below[109], 2) == 0.73
-    assert max(below, key=below.get) == 52 and round(100 * below[52], 1) == 51.5
-    assert round(above(table, 113) * H_EV_S, 3) == -0.024
-
 
 # Stated bounds over stretches of columns: (level, first column, last column or None for the end,
 # excepted columns, lower bound, upper bound); a bound of None is open.
@@ -666,19 +355,6 @@ RANGES = [
     (27, 0, 8, set(), 5.86167e-18, 6.12318e-18),
     (11, -5, None, set(), 6.12938e-18, 7.048e-18),
 ]
-
-
-@pytest.mark.parametrize("k, first, last, excepted, lo, hi", RANGES)
-def test_ranges(table, k, first, last, excepted, lo, hi):
-    sigma = table[k][1]
-    first = first % len(sigma)  # negative: counted from the end
-    columns = [j for j in range(first, len(sigma) if last is None else last + 1) if j not in excepted]
-    values = sigma[columns]
-    if lo is not None:
-        assert values.min() >= lo
-    if hi is not None:
-        assert values.max() <= hi
-
 
 # Values that the row is stated to hold (bounds that are the row's own values, and quoted mantissas).
 HELD = [
@@ -699,27 +375,172 @@ HELD = [
 ]
 
 
-@pytest.mark.parametrize("k, value", HELD)
-def test_held_values(table, k, value):
-    assert value in table[k][1]
+# The second block: the uniform mesh
+
+TOP = 3.32772e15  # s-1, no mesh point above it
+
+# Construction order of the second block.
+SECOND_BLOCK_LEVELS = [102, 90, 92, 139, 94, 95, 40, 87, 84, 86, 97, 110, 53, 88, 122, 67, 101, 93, 124, 127,
+          42, 52, 44, 58, 109, 39, 49, 61, 99, 132, 41, 71, 100, 121, 45, 68, 126, 46, 74, 48,
+          104, 133, 143, 134, 137, 59, 69, 129, 60, 85, 116, 38, 79, 112, 113, 138,
+          63, 118, 131, 156, 70, 103, 125, 146, 62, 145, 151, 114, 57, 106, 147, 128, 149, 91, 141, 119, 148, 117]
+
+N = None  # a value the text leaves open at that column
+
+# Stated columns (column, frequency, cross section), transcribed from the text; -1 is the last column.
+PAIRS_SECOND = {
+    102: [(1, 3.69209e14, 3.23e-17), (2, 3.72499e14, 3.192e-17), (-1, 3.32674e15, 5.118e-18)],
+    90: [(1, 3.74972e14, 2.932e-17), (2, 3.78262e14, 2.898e-17), (6, 3.91421e14, 2.774e-17),
+         (7, 3.94711e14, 2.745e-17), (54, 5.49331e14, 1.872e-17), (55, 5.52621e14, 1.881e-17),
+         (406, 1.70734e15, 2.313e-18), (600, 2.34556e15, 9.402e-16), (678, 2.60216e15, 3.654e-19),
+         (898, 3.32592e15, 1.727e-18)],
+    92: [(1, 3.78632e14, 2.838e-17), (2, 3.81922e14, 2.807e-17), (-2, 3.323e15, 1.36e-18),
+         (-1, 3.32629e15, 2.524e-18)],
+    139: [(1, 2.869e14, 2.447e-18), (2, 2.90189e14, 2.304e-18), (904, 3.25759e15, 1.733e-15),
+          (-1, 3.32667e15, 1.355e-18)],
+    94: [(1, 3.81733e14, 2.693e-17), (2, 3.85023e14, 2.664e-17), (-1, 3.3261e15, 2.072e-18)],
+    40: [(1, 6.98477e14, 3.984e-19), (2, 7.01766e14, 3.951e-19), (6, N, 3.897e-19), (95, 1.00772e15, 4.046e-16),
+         (96, 1.01101e15, 1.252e-15), (97, 1.0143e15, 2.91e-16), (120, 1.08996e15, 1.907e-20),
+         (143, 1.16563e15, 8.802e-16), (311, 1.71831e15, 7.082e-16), (404, 2.02426e15, 4.077e-16),
+         (366, 1.89925e15, 1.406e-17), (367, 1.90254e15, 1.406e-17), (714, 3.0441e15, 5.333e-18),
+         (715, 3.04739e15, 4.943e-18), (716, 3.05068e15, 5.622e-18), (799, 3.32374e15, 2.998e-18),
+         (800, 3.32702e15, 3.017e-18)],
+    84: [(444, 1.89296e15, 8.342e-15)],
+    110: [(877, 3.2117e15, 1.805e-18), (886, 3.24131e15, 1.805e-18)],
+    127: [(16, 3.25308e14, 5.598e-22)],
+    44: [(1, 4.76919e14, 2.25e-18), (2, 4.80209e14, 2.18e-18), (7, 4.96658e14, 1.519e-18),
+         (8, 4.99948e14, 2.697e-17), (9, 5.03237e14, 4.511e-17), (108, 8.28927e14, 3.241e-16),
+         (328, 1.55268e15, 7.816e-16), (341, 1.59545e15, 5.434e-17), (342, 1.59874e15, 4.173e-15),
+         (343, 1.60203e15, 2.346e-17), (351, 1.62835e15, 3.664e-16), (626, 2.53304e15, 4.995e-18),
+         (627, 2.53633e15, 4.943e-18), (628, 2.53962e15, 4.809e-18), (866, 3.32259e15, 1.571e-18),
+         (867, 3.32588e15, 1.561e-18)],
+    68: [(1, 4.09428e14, 3.201e-20), (2, 4.12718e14, 5.725e-20), (164, N, 2.016e-18),
+         (165, 9.48955e14, 1.007e-14), (166, N, 8.741e-19), (-1, 3.32748e15, 2.001e-18)],
+    48: [(1, 5.28434e14, 1.811e-24), (2, 5.31723e14, 2.179e-24), (17, 5.8107e14, 8.981e-26),
+         (19, 5.8765e14, 3.421e-19), (327, 1.60091e15, 2.646e-15), (-1, 3.32476e15, 1.983e-18)],
+    61: [(1, 4.32591e14, 1.786e-19), (2, 4.35881e14, 3.84e-19), (8, 4.5562e14, 1.055e-18),
+         (14, 4.75358e14, 1.244e-19), (93, N, 1.749e-17), (109, 7.87889e14, 1.559e-16),
+         (115, 8.07628e14, 9.03e-17), (116, 8.10918e14, 3.911e-15), (117, 8.14208e14, 4.185e-16),
+         (118, 8.17497e14, 5.193e-16), (130, N, 4.399e-17), (165, N, 1.378e-16),
+         (173, 9.98436e14, 1.518e-18), (174, 1.00173e15, 1.518e-18), (177, N, 3.547e-16), (184, N, 1.621e-17),
+         (192, N, 1.617e-17), (199, 1.08397e15, 8.431e-16), (231, 1.18924e15, 1.293e-17),
+         (232, 1.19253e15, 1.293e-17), (233, 1.19582e15, 1.293e-17), (234, 1.19911e15, 1.293e-17),
+         (362, 1.62021e15, 4.822e-16), (452, 1.91629e15, 1.097e-16), (481, 2.01169e15, 1.344e-17),
+         (482, 2.01498e15, 1.65e-17), (483, 2.01827e15, 1.01e-17), (492, N, 1e-17), (520, 2.14e15, N),
+         (850, N, 9.355e-18), (880, 3.32432e15, 2.276e-18), (881, 3.32761e15, 2.255e-18)],
+    41: [(1, 5.99876e14, 7.57e-19), (2, 6.03165e14, 7.546e-19), (6, N, 1.732e-19), (309, 1.61313e15, 9.27e-17),
+         (-1, 3.32712e15, 1.672e-18)],
+    71: [(1, 4.41168e14, 5.481e-19), (2, 4.44458e14, 4.929e-19), (115, N, 7.262e-17),
+         (116, 8.19494e14, 1.991e-15), (117, N, 5.509e-16), (-1, 3.32632e15, 2.156e-18)],
+    100: [(1, 3.44515e14, 3.873e-18), (2, 3.47805e14, 6.12e-18), (370, 1.55845e15, 4.741e-16),
+          (-1, 3.32507e15, 2.785e-18)],
+    121: [(1, 2.64897e14, 3.983e-18), (2, 2.68187e14, 6.307e-18), (378, 1.50515e15, 1.399e-16),
+          (-1, 3.3277e15, 1.971e-18)],
+    45: [(1, 5.25275e14, 8.87e-20), (2, 5.28565e14, 2.133e-20), (164, N, 5.707e-18),
+         (165, 1.0648e15, 1.098e-15), (166, N, 4.793e-19), (-1, 3.32489e15, 1.756e-18)],
+    126: [(1, 2.64729e14, 6.174e-20), (2, 2.68019e14, 1.314e-18), (19, N, 1.665e-17),
+          (386, 1.5313e15, 1.349e-16), (-1, 3.32753e15, 4.196e-19)],
+    46: [(1, 5.23054e14, 2.943e-22), (2, 5.26344e14, 1.925e-22), (326, N, 6.084e-17),
+         (327, 1.59553e15, 2.591e-15), (328, N, 7.907e-17), (-1, 3.32596e15, 2.124e-18)],
+    74: [(1, 3.36788e14, 1.403e-22), (2, 3.40078e14, 1.243e-22), (141, 7.9736e14, 4.612e-15),
+         (-1, 3.32721e15, 2.119e-17)],
+    104: [(1, 4.02752e14, 7.264e-19), (2, 4.06042e14, 9.356e-19), (324, 1.46536e15, 1.558e-15),
+          (-1, 3.32738e15, 1.557e-18)],
+    133: [(1, 3.38224e14, 1.17e-17), (2, 3.41513e14, 1.121e-17), (382, 1.59164e15, 1.169e-16),
+          (-1, 3.32536e15, 1.948e-19)],
+    143: [(1, 3.06889e14, 2.756e-18), (2, 3.10179e14, 2.729e-18), (73, N, 1.583e-19),
+          (74, 5.47044e14, 4.969e-17), (75, N, 1.582e-19), (-1, 3.32692e15, 7.839e-19)],
+    134: [(1, 2.05147e14, 5.892e-17), (2, 2.08437e14, 5.435e-17), (412, 1.55725e15, 9.491e-17),
+          (950, 3.32716e15, 7.463e-19)],
+    69: [(130, 8.19479e14, 4.137e-15)],
+    129: [(12, 2.45688e14, 1.207e-20)],
+    116: [(37, N, 5.184e-18), (38, 3.39267e14, 4.141e-15), (39, N, 2.6e-19)],
+    138: [(913, 3.32523e15, 3.818e-18)],
+    103: [(1, 3.77409e14, 1.781e-18), (2, 3.80698e14, 1.756e-18), (-1, 3.32507e15, 5.92e-18)],
+    125: [(1, 3.39613e14, 2.368e-17), (2, 3.42903e14, 2.315e-17), (-1, 3.32675e15, 6.985e-19)],
+    146: [(1, 2.87557e14, 9.148e-20), (2, 2.90847e14, 9.096e-20), (-1, 3.32733e15, 4.766e-18)],
+    62: [(1, 4.23844e14, 1.101e-20), (2, 4.27134e14, 1.162e-20), (-1, 3.32544e15, 3.833e-18)],
+    145: [(1, 3.05828e14, 1.428e-20), (2, 3.09118e14, 1.419e-20), (-1, 3.32586e15, 4.189e-18)],
+    151: [(1, 2.1914e14, 1.759e-19), (2, 2.22429e14, 1.569e-19), (-1, 3.32471e15, 4.934e-18)],
+    114: [(1, 2.10134e14, 9.248e-18), (2, 2.13424e14, 7.894e-18), (-1, 3.32557e15, 2.099e-18)],
+    57: [(1, 4.86772e14, 4.052e-20), (2, 4.90062e14, 4.193e-20), (-1, 3.32587e15, 6.67e-18)],
+    106: [(1, 8.19401e14, 3.459e-19), (2, 8.22691e14, 2.034e-19), (3, 8.25981e14, 2.041e-18),
+          (-1, 3.32623e15, 7.781e-18)],
+    147: [(1, 6.84969e14, 4.416e-19), (2, 6.88259e14, 4.559e-19), (4, N, 3.819e-19), (5, N, 3.828e-18),
+          (-1, 3.32668e15, 9.56e-18)],
+    128: [(1, 7.4289e14, 8.79e-19), (2, 7.46179e14, 7.551e-19), (-1, 3.32538e15, 7.825e-18)],
+    149: [(1, 6.16535e14, 8.901e-19), (2, 6.19825e14, 7.827e-19), (-1, 3.32733e15, 2.21e-18)],
+    91: [(1, 8.32693e14, 2.641e-17), (2, 8.35983e14, 3.522e-18), (3, N, 2.386e-17), (4, N, 1.889e-17),
+         (5, N, 6.601e-17), (-1, 3.32636e15, 1.077e-17)],
+    141: [(1, 7.17835e14, 3.162e-19), (2, 7.21125e14, 4.975e-19), (15, 7.63892e14, 1.084e-15),
+          (89, 1.00734e15, 3.119e-19), (793, 3.32335e15, 5.537e-18), (794, 3.32664e15, 5.486e-18)],
+    119: [(227, 1.48051e15, 3.681e-16), (-1, 3.32609e15, 4.2e-18)],
+    148: [(125, 1.05974e15, 2.38e-15), (-1, 3.32641e15, 5.131e-18)],
+    117: [(226, 1.57242e15, 3.561e-16), (-1, 3.32588e15, 8.034e-18)],
+}
+
+# Stated pairs whose column the mesh gives (frequency, cross section).
+AT = {
+    102: [(5.50148e14, 7.148e-17), (2.4681e15, 2.917e-19), (3.24449e15, 1.669e-15)],
+    90: [(2.34556e15, 9.402e-16)],
+    92: [(2.60911e15, 2.764e-19)],
+    139: [(4.64549e14, 4.246e-19), (4.67838e14, 5.172e-18), (1.6719e15, 5.783e-20)],
+    94: [(2.6155e15, 1.824e-19)],
+    121: [(3.30467e15, 8.388e-19), (3.32441e15, 2.597e-18)],
+    74: [(1.56059e15, 2.908e-15), (3.31734e15, 1.568e-17)],
+    104: [(1.4193e15, 8.17e-16), (1.49168e15, 7.066e-16)],
+    134: [(2.28176e14, 3.223e-17)],
+    103: [(7.35996e14, 2.737e-19)],
+    146: [(4.55336e14, 4.426e-20)],
+    62: [(7.23216e14, 1.46e-21)],
+    145: [(3.48596e14, 1.311e-20)],
+    151: [(2.88225e14, 3.472e-20)],
+    114: [(2.7922e14, 6.64e-21)],
+    57: [(8.61809e14, 8.179e-21)],
+    147: [(8.00112e14, 1.167e-19)],
+    128: [(7.49469e14, 5.361e-19)],
+    149: [(7.41547e14, 2.294e-19)],
+    91: [(9.11648e14, 2.757e-19)],
+}
+
+# Each level's smallest cross section, where stated (it stands in one column).
+SMALLEST_SECOND_BLOCK = {102: 2.917e-19, 90: 3.654e-19, 92: 2.764e-19, 139: 5.783e-20, 94: 1.824e-19, 127: 5.598e-22,
+            40: 1.907e-20, 44: 1.519e-18, 61: 1.244e-19, 41: 1.732e-19, 71: 2.353e-19, 100: 1.465e-18,
+            121: 7.663e-19, 45: 2.133e-20, 68: 7.117e-22, 126: 1.218e-20, 46: 1.267e-22, 74: 1.243e-22,
+            48: 8.981e-26, 104: 2.625e-19, 133: 1.287e-19, 143: 8.698e-20, 134: 4.298e-19, 129: 1.207e-20,
+            103: 2.737e-19, 125: 6.985e-19, 146: 4.426e-20, 62: 1.46e-21, 145: 1.311e-20, 151: 3.472e-20,
+            114: 6.64e-21, 57: 8.179e-21, 106: 2.034e-19, 147: 1.167e-19, 128: 5.361e-19, 149: 2.294e-19,
+            91: 2.757e-19, 141: 3.119e-19}
+
+# Runs of equal neighbouring cross sections, exactly as long as stated: level, first and last column, value.
+RUNS = [(110, 877, 886, 1.805e-18), (90, 439, 440, 2.051e-18), (90, 456, 460, 1.928e-18),
+        (90, 468, 469, 1.902e-18), (90, 475, 477, 1.909e-18), (49, 259, 262, 1.162e-17),
+        (40, 366, 367, 1.406e-17), (40, 437, 438, 1.041e-17), (40, 702, 703, 5.139e-18),
+        (44, 88, 89, 4.222e-18), (61, 173, 174, 1.518e-18), (61, 231, 234, 1.293e-17),
+        (61, 235, 236, 1.291e-17), (61, 238, 240, 1.289e-17), (61, 554, 555, 1.021e-17),
+        (134, 538, 541, 1.256e-17), (69, 277, 280, 1.049e-17), (69, 283, 286, 1.043e-17)]
+
+# Stretches that fall (or rise) at every column: level, first and last column, direction.
+MONOTONE = [(90, 0, 54, -1), (40, 0, 6, -1), (61, 850, 881, -1), (134, 0, 8, -1), (46, 739, 853, -1),
+            (48, 716, 851, -1), (121, 925, 931, 1), (74, 907, 910, 1)]
+
+# Bands that every value of a frequency range keeps: level, lowest and highest frequency, bounds.
+BANDS = [(k, 1.5e15, 2.0e15, 1.898e-18, 3.506e-18) for k in (102, 90, 92, 94)] + [
+    (139, 4.67839e14 + MESH, 1.9e15, 5.783e-20, 2.57e-18),
+    (41, 126, 332, 2.009e-17, 1e-16 - 1e-31),  # by column
+    (41, 0.0, 4e15, 0.0, 1e-16 - 1e-31),
+    (133, 1.09159e15, 1.31858e15, 1.287e-19, 4.949e-19),
+    (48, 0.0, 5.84e14, 8.981e-26, 2.103e-23),  # the first 19 columns
+    (126, 0.0, 3.2e14, 1.218e-20, 5.267e-18),  # the first 19 columns
+    (100, 0.0, 6.07e14, 0.0, 1e-16), (100, 1.621e15, 4e15, 0.0, 1e-16),
+]
 
 
-def test_level_33_window(table):
-    # from the 13th to the 31st point at or below 1.26529e-18 but for two single-point peaks
-    window = table[33][1][12:31]
-    above = np.flatnonzero(window > 1.26529e-18)
-    assert len(above) <= 2 and np.all(np.diff(above) > 1)
+# The smallest cross section of each level's table.
+SMALLEST = SMALLEST_FIRST_BLOCK | SMALLEST_SECOND_BLOCK
 
-
-def test_level_37_peaks(table):
-    # the five peaks above 5e-16 (the maximum at 2.69496e15 s-1 and columns 986, 1539, 1022, 1604)
-    # lie between 2.53343e15 and 3.59899e15 s-1, the frequencies of the outer two
-    nu, sigma = table[37]
-    peaks = [986, 1022, 1079, 1539, 1604]
-    assert nu[peaks].min() == 2.53343e15 and nu[peaks].max() == 3.59899e15
-    assert nu[986] == 2.53343e15 and nu[1604] == 3.59899e15
-
-
-def test_level_37_above_5e16(table):
-    # the maximum and the four other peaks above 5e-16 are the only such values
-    assert list(np.flatnonzero(table[37][1] > 5e-16)) == [986, 1022, 1079, 1539, 1604]
+# Every stated pair, for the test over all ions: {ion: {level: [(column, frequency or None, cross section or None)]}}.
+STATED_PAIRS = {"fe_i": {}}
+for _pairs in (PAIRS_FIRST, PAIRS_SECOND):
+    for _k, _columns in _pairs.items():
+        STATED_PAIRS["fe_i"].setdefault(_k, []).extend(_columns)

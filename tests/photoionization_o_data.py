@@ -1,19 +1,13 @@
-"""O I photoionization tables, checked against the widths, end pairs, flat steps, closing
-tails, quintet-term data and other pairs that its data set states, and against the laws it follows
-(order, digits, signs, tails); the modelled columns are never asserted."""
+"""Stated values of the O I photoionization table: each level's width and end pairs, the flat steps,
+closing tails, quintet-term data and the stated pairs.
 
-import math
-
-import numpy as np
-import pytest
-
-from korvane import element
-
-H_EV_S = 4.135667696e-15  # Planck constant in eV s, as the tables relate frequency to energy
+Where the values come from: the stated values of the documented tables (the data set's description of
+each level's table). Modelled values never appear here.
+"""
 
 # By level K: width; first and last pair (s-1, cm2); length of the closing tail (0: none); first
 # columns of the flat steps; whether the last step closes with its pair twice.
-LAYOUT = {
+O_I_LAYOUT = {
     0: (650, 3.275323e15, 3.849e-18, 6.022235e16, 5.562e-20, 77, [], False),
     1: (392, 3.572598e15, 7.558e-18, 5.793609e16, 5.636e-20, 77, [], False),
     2: (728, 3.000271e15, 2.481e-20, 5.531929e16, 6.029e-20, 77, [], False),
@@ -66,13 +60,15 @@ LAYOUT = {
     49: (266, 4.496439e13, 8.842e-18, 4.374264e15, 5.686e-25, 0, [241], True),
     50: (512, 4.496206e13, 1.524e-16, 4.35836e16, 4.893e-27, 75, [51, 73, 287, 313, 351, 425, 432], True),
 }
-TRIPLETS = [4, 6, 8, 10, 12, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 46, 48, 50]
-QUINTETS = [3, 5, 7, 9, 11, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 47, 49]
+
+O_I_TRIPLETS = [4, 6, 8, 10, 12, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 46, 48, 50]
+
+O_I_QUINTETS = [3, 5, 7, 9, 11, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 47, 49]
 
 # The quintet terms from 3p 5P on, by level: second and third pair; largest cross section as
 # (column, cm2, s-1); first pair of the tail as (column, s-1, cm2), or None; the smallest cross
 # section as (cm2, s-1) where it lies inside the table, or None where it is the last one.
-QUINTET_DATA = {
+O_I_QUINTET_DATA = {
     30: ((8.52057e13, 2.43e-18), (9.169957e13, 1.714e-18), (125, 7.292e-15, 3.595769e15),
          (262, 3.841485e15, 1.376e-21), (1.703e-23, 1.988618e14)),
     38: ((6.490296e13, 3.02e-18), (7.135167e13, 1.997e-18), (144, 1.23e-14, 3.595571e15),
@@ -113,7 +109,7 @@ QUINTET_DATA = {
 }
 
 # Flat steps stated in full: level, first column, pairs (s-1, cm2).
-STEPS = [
+O_I_STEPS = [
     (30, 249, [(3.659699e15, 6.184e-20), (3.659699e15, 6.184e-20), (3.677142e15, 6.184e-20), (3.677142e15, 2.997e-20)]),
     (38, 239, [(3.632902e15, 1.426e-19), (3.632902e15, 1.426e-19), (3.650345e15, 1.426e-19), (3.650345e15, 5.215e-20)]),
     (28, 260, [(3.679768e15, 1.325e-20), (3.679768e15, 1.325e-20), (3.699734e15, 1.325e-20), (3.699734e15, 2.762e-20)]),
@@ -134,7 +130,7 @@ STEPS = [
 ]
 
 # Other stated pairs: level, column, frequency (s-1), cross section (cm2).
-PAIRS = [
+O_I_PAIRS = [
     (0, 1, 3.604602e15, 3.816e-18), (0, 2, 3.658462e15, 3.546e-18), (0, 61, 3.973005e15, 4.152e-16),
     (0, 645, 5.559223e16, 7.07e-20), (0, 646, 5.671522e16, 6.659e-20), (0, 647, 5.786098e16, 6.271e-20),
     (0, 648, 5.90298e16, 5.906e-20),
@@ -145,193 +141,18 @@ PAIRS = [
     (47, 300, 6.32649e15, 2.239e-22), (47, 301, 6.631646e15, 1.987e-22), (47, 302, 7.551544e15, 1.431e-22),
     (47, 303, 8.609034e15, 1.03e-22),
 ]
+
 # Stated frequencies and cross sections alone: level, column, value.
-FREQUENCIES = [(0, 573, 1.317135e16)]
-CROSS_SECTIONS = [(46, 216, 4.68e-23), (46, 218, 3.697e-23)]
+O_I_FREQUENCIES = [(0, 573, 1.317135e16)]
+
+O_I_CROSS_SECTIONS = [(46, 216, 4.68e-23), (46, 218, 3.697e-23)]
 
 
-@pytest.fixture(scope="module")
-def o_i():
-    return element.o_i.sigma_vs_nu_K()
-
-
-def unit(value, digits=4):
-    """One unit in the last of `digits` significant digits."""
-    return 10.0 ** (math.floor(math.log10(float(f"{value:.{digits - 1}e}"))) - digits + 1)
-
-
-def step_columns(nu):
-    """First columns of the runs of repeated frequencies, grouped into flat steps."""
-    equal = np.flatnonzero(np.diff(nu) == 0.0)
-    return [c for c in equal if c - 1 not in equal and c - 2 not in equal and c - 3 not in equal]
-
-
-def test_frame_and_widths(o_i):
-    assert len(o_i) == 51
-    for k, table in enumerate(o_i):
-        assert table.shape == (2, LAYOUT[k][0]) and table.dtype == np.float64 and not table.flags.writeable, k
-    widths = [table.shape[1] for table in o_i]
-    assert sum(widths) == 29186 and sum(widths[k] for k in QUINTET_DATA) == 5359
-    assert np.argmin(widths) == 5 and widths[5] == 178 and np.argmax(widths) == 23 and widths[23] == 962
-    counts = {w: widths.count(w) for w in widths}
-    assert len(counts) == 47 and sorted(w for w, n in counts.items() if n > 1) == [260, 261, 299, 948]
-    assert max(widths[k] for k in QUINTET_DATA) == widths[36] == 329
-
-
-@pytest.mark.parametrize("k", LAYOUT)
-def test_end_pairs(o_i, k):
-    N, nu_first, sigma_first, nu_last, sigma_last = LAYOUT[k][:5]
-    assert tuple(o_i[k][:, 0]) == (nu_first, sigma_first) and tuple(o_i[k][:, -1]) == (nu_last, sigma_last)
-
-
-@pytest.mark.parametrize("k, column, nu, sigma", PAIRS)
-def test_stated_pairs(o_i, k, column, nu, sigma):
-    assert tuple(o_i[k][:, column]) == (nu, sigma)
-
-
-def test_stated_frequencies_and_cross_sections(o_i):
-    for k, column, nu in FREQUENCIES:
-        assert o_i[k][0, column] == nu
-    for k, column, sigma in CROSS_SECTIONS:
-        assert o_i[k][1, column] == sigma
-
-
-@pytest.mark.parametrize("k", QUINTET_DATA)
-def test_quintet_terms(o_i, k):
-    nu, sigma = o_i[k]
-    second, third, (column, largest, at), tail, smallest = QUINTET_DATA[k]
-    assert [tuple(o_i[k][:, 1]), tuple(o_i[k][:, 2])] == [second, third]
-    assert np.flatnonzero(sigma == sigma.max()).tolist() == [column] and (sigma[column], nu[column]) == (largest, at)
-    assert 3.595347e15 <= at <= (3.64445e15 if k == 5 else 3.601881e15)
-    if tail:
-        assert tuple(o_i[k][:, tail[0]]) == tail[1:] and tail[0] == LAYOUT[k][0] - LAYOUT[k][5]
-    else:
-        assert LAYOUT[k][5] == 0
-    where = np.flatnonzero(sigma == sigma.min()).tolist()
-    assert len(where) == 1
-    if smallest:
-        assert (sigma[where[0]], nu[where[0]]) == smallest and 0 < where[0] < len(nu) - 1
-    else:
-        assert where == [len(nu) - 1]
-    # The step, where there is one, lies just above the largest cross section.
-    assert all(s > column for s in step_columns(nu))
-
-
-@pytest.mark.parametrize("k", LAYOUT)
-def test_flat_steps(o_i, k):
-    nu, sigma = o_i[k]
-    N, steps, doubled = LAYOUT[k][0], LAYOUT[k][6], LAYOUT[k][7]
-    assert step_columns(nu) == steps
-    widths = [4] * len(steps)
-    if doubled:
-        widths[-1] = 5
-    for s, width in zip(steps, widths):
-        a, b = nu[s], nu[s + 2]
-        assert (nu[s + 1], sigma[s + 1]) == (a, sigma[s]) and b > a
-        assert (nu[s + 3], sigma[s + 2]) == (b, sigma[s]) and sigma[s + 3] != sigma[s]
-        if width == 5:
-            assert tuple(o_i[k][:, s + 4]) == tuple(o_i[k][:, s + 3])
-        assert nu[s - 1] < a and nu[s + width] > b
-    # Row 0 rises strictly but inside the steps; the equal neighbours are 2 or 3 per step.
-    equal = np.flatnonzero(np.diff(nu) == 0.0)
-    assert np.all(np.diff(nu) >= 0.0)
-    stated = 0 if k < 24 else (3 if k in (44, 47, 49) else 2) if k in QUINTETS else (14 if k == 25 else 15)
-    assert len(equal) == 2 * len(steps) + doubled == stated
-
-
-def test_step_counts_by_term(o_i):
-    for k in range(24, 51):
-        assert len(LAYOUT[k][6]) == (1 if k in QUINTETS else 7), k
-    assert sum(len(LAYOUT[k][6]) for k in LAYOUT) == 111 and sum(LAYOUT[k][7] for k in LAYOUT) == 16
-    assert [k for k in LAYOUT if LAYOUT[k][7]] == [27, 29, 31, 33, 35, 37, 39, 41, 43, 44, 45, 46, 47, 48, 49, 50]
-    assert sum(np.count_nonzero(np.diff(table[0]) == 0.0) for table in o_i) == 238
-
-
-@pytest.mark.parametrize("k, column, pairs", STEPS)
-def test_stated_steps(o_i, k, column, pairs):
-    assert [tuple(p) for p in o_i[k][:, column:column + len(pairs)].T] == pairs
-
-
-def test_step_frequency_ranges(o_i):
-    def frequencies(levels):
-        return [f for k in levels for s in LAYOUT[k][6] for f in (o_i[k][0, s], o_i[k][0, s + 2])]
-    triplet, quintet = frequencies(TRIPLETS), frequencies(QUINTETS)
-    assert (min(triplet), max(triplet)) == (8.157388e14, 9.986712e15)
-    assert (min(quintet), max(quintet)) == (3.609899e15, 3.710614e15)
-
-
-@pytest.mark.parametrize("k", [k for k in LAYOUT if LAYOUT[k][5]])
-def test_closing_tails(o_i, k):
-    """From the tail's first pair (nu_a, sigma_a): nu grows by e^0.02 per column to within a relative
-    2e-6, and sigma is sigma_a (nu_a / nu)^3 to within one unit of its fourth digit."""
-    nu, sigma = o_i[k][:, LAYOUT[k][0] - LAYOUT[k][5]:]
-    np.testing.assert_allclose(nu[1:] / nu[:-1], math.exp(0.02), rtol=2e-6, atol=0)
-    law = sigma[0] * (nu[0] / nu) ** 3
-    assert all(abs(s - v) <= unit(s) * (1 + 1e-9) for s, v in zip(sigma, law))
-
-
-def test_tail_lengths():
-    runs = [LAYOUT[k][5] for k in LAYOUT]
-    assert sum(r > 0 for r in runs) == 45 and [k for k in LAYOUT if not runs[k]] == [32, 34, 40, 42, 47, 49]
-    assert {runs[k] for k in [0, 1, 2] + TRIPLETS} <= {75, 76, 77}
-    assert min(runs[k] for k in QUINTETS if runs[k]) == 4 and max(runs[k] for k in QUINTETS) == 77
-
-
-def test_digits_and_signs(o_i):
-    for k, (nu, sigma) in enumerate(o_i):
-        assert np.all(np.isfinite(o_i[k])) and np.all(o_i[k] > 0.0), k
-        assert all(float(f"{v:.6e}") == v for v in nu) and all(float(f"{v:.3e}") == v for v in sigma), k
-
-
-def test_value_ranges(o_i):
-    def extreme(row, find):
-        values = [find(t[row]) for t in o_i]
-        k = int(np.flatnonzero(np.array(values) == find(values))[0])
-        return find(values), k, np.flatnonzero(o_i[k][row] == find(values)).tolist(), values.count(find(values))
-    assert extreme(0, min) == (4.021235e13, 46, [0], 1) and extreme(0, max) == (6.022235e16, 0, [649], 1)
-    assert extreme(1, min) == (3.607e-29, 46, [217], 1) and extreme(1, max) == (2.177e-14, 50, [239], 1)
-    assert o_i[46][0, 0] < min(o_i[k][0, 0] for k in range(47, 51))
-
-
-def test_group_bounds(o_i):
-    def bounds(levels):
-        widths = [o_i[k].shape[1] for k in levels]
-        ends = [o_i[k][0, -1] for k in levels]
-        return min(widths), max(widths), min(ends), max(ends)
-    assert bounds([0, 1, 2]) == (392, 728, 5.531929e16, 6.022235e16)
-    assert bounds(TRIPLETS) == (458, 962, 4.35836e16, 4.954809e16)
-    assert bounds(QUINTETS) == (178, 411, 4.374264e15, 4.009793e16)
-
-
-def test_quintet_tables_start_below_the_threshold(o_i):
-    """h nu_0 is 0.75 to 0.95 of I - E_K (to the two digits stated), and one to four columns lie below."""
-    E, I = element.o_i.E_K(), element.o_i.I()
-    for k in QUINTET_DATA:
-        threshold = (I - E[k]) / H_EV_S
-        assert 0.75 <= round(o_i[k][0, 0] / threshold, 2) <= 0.95, k
-        assert 1 <= np.count_nonzero(o_i[k][0] < threshold) <= 4, k
-
-
-def test_first_frequency_against_threshold(o_i):
-    E, I = element.o_i.E_K(), element.o_i.I()
-    ratio = np.array([o_i[k][0, 0] for k in range(51)]) * H_EV_S / (I - E)
-    assert [round(100 * (ratio[k] - 1), 1) for k in range(3)] == [-0.5, 26.7, 31.5] and round(100 * (1 - ratio[0]), 2) == 0.53
-    assert np.argmax(ratio[3:]) == 0 and round(100 * (1 - ratio[3]), 1) == 4.8
-    assert np.argmin(ratio[3:]) == 43 and round(100 * (1 - ratio[46]), 1) == 27.9
-
-
-def test_levels_share_no_row(o_i):
-    for a in range(51):
-        for b in range(a):
-            if o_i[a].shape == o_i[b].shape:
-                assert not np.array_equal(o_i[a][0], o_i[b][0]) and not np.array_equal(o_i[a][1], o_i[b][1]), (a, b)
-
-
-def test_calls_return_fresh_read_only_copies(o_i):
-    with pytest.raises(ValueError):
-        o_i[0][1, 0] = 1.0
-    again = element.o_i.sigma_vs_nu_K()
-    again[0] = None
-    assert all(np.array_equal(a, b) for a, b in zip(element.o_i.sigma_vs_nu_K(), o_i))
-    assert not any(np.shares_memory(a, b) for a, b in zip(element.o_i.sigma_vs_nu_K(), o_i))
-
+# Every stated pair, for the test over all ions: {ion: {level: [(column, frequency or None, cross section or None)]}}.
+STATED_PAIRS = {"o_i": {}}
+for _k, _column, _nu, _sigma in O_I_PAIRS:
+    STATED_PAIRS["o_i"].setdefault(_k, []).append((_column, _nu, _sigma))
+for _k, _column, _nu in O_I_FREQUENCIES:
+    STATED_PAIRS["o_i"].setdefault(_k, []).append((_column, _nu, None))
+for _k, _column, _sigma in O_I_CROSS_SECTIONS:
+    STATED_PAIRS["o_i"].setdefault(_k, []).append((_column, None, _sigma))

@@ -1,18 +1,14 @@
-"""The Mg I photoionization table checked against its stated widths, end pairs, tails, zero notches,
-stored-twice columns, shared and out-of-order columns and the pairs stated level by level. Modelled
-columns are never asserted, only the laws the data set is stated to follow."""
+"""Stated values of the Mg I and Mg II photoionization tables: widths, end pairs, stated pairs, notches,
+stored-twice columns, tail anchors, extremes and step runs, level by level.
 
-import math
+Where the values come from: the stated values of the documented tables (the data sets' descriptions
+of each level's table). Modelled values never appear here.
+"""
 
-import numpy as np
-import pytest
-
-from korvane import element
-
-h_eV_s = 4.135667696e-15
+# Mg I
 
 # By level: columns, tail length, first and last frequency, first and last cross section.
-CATALOGUE = {
+MG_I_CATALOGUE = {
     0: (743, 75, 3.706485e16, 1836045000000000.0, 2.678e-21, 2.934e-18),
     1: (742, 78, 2.167961e16, 1185961000000000.0, 2.469e-21, 1.619e-17),
     2: (742, 78, 2.167961e16, 1185961000000000.0, 2.469e-21, 1.619e-17),
@@ -68,9 +64,11 @@ CATALOGUE = {
     61: (1139, 78, 1.477304e16, 1.482423e16, 1.447e-23, 2.161e-23),
     63: (1629, 78, 1.330678e16, 1.335722e16, 1.058e-24, 1.392e-24),
 }
-EMPTY = [26, 35, 44, 45, 54, 55, 56, 57, 59, 62, 64, 65, 66, 67, 68, 69]
+
+MG_I_EMPTY = [26, 35, 44, 45, 54, 55, 56, 57, 59, 62, 64, 65, 66, 67, 68, 69]
+
 # First column of each pair of zero cross sections.
-ZEROS = {
+MG_I_ZEROS = {
     23: [194, 268, 337, 577, 732, 841, 1017], 24: [99, 132, 152, 260, 395, 434, 617],
     25: [153, 214, 253, 498, 702, 732, 865], 27: [115, 176, 210, 478, 707, 775, 950],
     28: [96, 117, 125, 228, 377, 432, 656], 29: [94, 110, 136, 250, 365, 442, 587],
@@ -85,12 +83,15 @@ ZEROS = {
     53: [79, 131, 371, 621, 658, 885], 58: [74, 90, 204, 341, 405, 564], 60: [79, 95, 189, 360, 395, 535],
     61: [79, 125, 388, 520, 654, 848], 63: [79, 154, 505, 785, 861, 1142],
 }
+
 # Mg II levels whose thresholds the notches lie below, in table order.
-NOTCH_TARGETS = {7: [8, 7, 6, 4, 3, 2, 1], 6: [8, 6, 4, 3, 2, 1]}
+MG_I_NOTCH_TARGETS = {7: [8, 7, 6, 4, 3, 2, 1], 6: [8, 6, 4, 3, 2, 1]}
+
 # The first of the two equal columns stored twice.
-STORED_TWICE = {49: 77, 50: 77, 51: 77, 52: 75, 53: 77, 58: 72, 60: 77, 61: 77, 63: 77}
+MG_I_STORED_TWICE = {49: 77, 50: 77, 51: 77, 52: 75, 53: 77, 58: 72, 60: 77, 61: 77, 63: 77}
+
 # Notch edges (upper, lower frequency) by the first zero column, where stated.
-EDGES = {
+MG_I_EDGES = {
     23: [2.912776e15, 2.91243e15, 2.898058e15, 2.897854e15, 2.882574e15, 2.882166e15, 2.518773e15, 2.518037e15,
          2.243916e15, 2.243848e15, 2.193997e15, 2.193206e15, 1.171877e15, 1.171741e15],
     24: [2.912183e15, 2.911511e15, 2.897272e15, 2.896526e15, 2.881852e15, 2.880838e15, 2.517695e15, 2.516847e15,
@@ -136,8 +137,9 @@ EDGES = {
     63: [2.852722e15, 2.819148e15, 2.812378e15, 2.788789e15, 2.453384e15, 2.424523e15, 2.235406e15, 2.150334e15,
          2.124446e15, 2.099487e15, 1.111849e15, 1.078091e15],
 }
+
 # Stated pairs: level -> {column: (frequency, cross section)}.
-PAIRS = {
+MG_I_PAIRS = {
     1: {1: (2.125031e16, 2.622e-21), 2: (2.082952e16, 2.784e-21), 3: (2.041708e16, 2.956e-21),
         4: (2.001279e16, 3.139e-21), 77: (4.647698e15, 2.506e-19), 725: (1.84148e15, 5.553e-19),
         726: (1.838272e15, 2.639e-18), 727: (1.835029e15, 1.487e-17), 728: (1.831751e15, 1.698e-17),
@@ -185,19 +187,22 @@ PAIRS = {
          1534: (9.12494e14, 3.827e-27), 1625: (6.471458e13, 1.248e-18), 1626: (5.279943e13, 2.368e-18),
          1627: (4.067975e13, 5.237e-18)},
 }
+
 # Stated cross sections whose frequencies are not stated: level -> {column: cross section}.
-CROSS_SECTIONS = {33: {61: 4.062e-21}, 36: {42: 7.475e-22}, 53: {962: 1.458e-22, 964: 1.387e-22},
+MG_I_CROSS_SECTIONS = {33: {61: 4.062e-21}, 36: {42: 7.475e-22}, 53: {962: 1.458e-22, 964: 1.387e-22},
                   63: {1533: 3.509e-25, 1535: 5.214e-25}}
+
 # Stated frequencies whose cross sections are not stated: level -> {column: frequency}.
-FREQUENCIES = {1: {78: 4.005127e15}, 4: {76: 5.174305e15}, 5: {78: 3.411054e15}, 6: {78: 3.343137e15},
+MG_I_FREQUENCIES = {1: {78: 4.005127e15}, 4: {76: 5.174305e15}, 5: {78: 3.411054e15}, 6: {78: 3.343137e15},
                7: {78: 3.262172e15}, 8: {78: 3.20899e15}, 9: {78: 3.209604e15}, 10: {78: 3.158593e15},
                11: {78: 3.088292e15}, 12: {78: 3.06705e15}, 13: {78: 3.054495e15}, 14: {78: 3.020193e15},
                15: {78: 3.020401e15}, 16: {78: 3.006977e15}, 17: {78: 3.004699e15}, 18: {78: 2.971184e15},
                19: {78: 2.961711e15}, 20: {78: 2.959603e15}, 22: {939: 1.397377e14}, 23: {1193: 1.341938e14},
                24: {810: 1.33072e14}, 25: {1107: 1.318761e14}, 27: {1246: 1.143932e14}, 28: {929: 1.096018e14},
                30: {965: 9.669071e13}, 31: {922: 9.588343e13}, 36: {1159: 8.111566e13}}
+
 # Tail anchors (column, frequency, cross section) and first dense columns of levels 5 to 38 where stated.
-ANCHORS = {
+MG_I_ANCHORS = {
     5: (77, 3.740787e15, 2.129e-19), 6: (77, 3.985707e15, 2.276e-19), 7: (77, 3.90474e15, 2.209e-19),
     8: (77, 3.537601e15, 9.822e-20), 9: (77, 3.538217e15, 1.798e-19), 10: (77, 3.801161e15, 6.976e-20),
     11: (77, 3.416903e15, 7.266e-20), 12: (77, 3.395661e15, 2.664e-20), 13: (77, 3.383107e15, 1.091e-19),
@@ -210,7 +215,8 @@ ANCHORS = {
     33: (77, 3.218432e15, 1.061e-20), 34: (77, 2.903615e15, 2.367e-22), 36: (74, 3.835033e15, 5.099e-21),
     37: (69, 4.774769e15, 9.487e-21), 38: (77, 3.204317e15, 2.919e-21),
 }
-FIRST_DENSE = {
+
+MG_I_FIRST_DENSE = {
     21: (78, 2.938237e15, 3.691e-20), 22: (78, 2.936004e15, 1.787e-20), 23: (78, 2.931584e15, 1.087e-20),
     24: (78, 2.930462e15, 2.433e-20), 25: (78, 2.929266e15, 6.196e-22), 27: (78, 2.911783e15, 5.907e-21),
     28: (78, 2.906992e15, 5.31e-21), 29: (76, 2.907179e15, 3.951e-20), 30: (78, 2.894072e15, 2.257e-20),
@@ -218,10 +224,12 @@ FIRST_DENSE = {
     34: (78, 2.888962e15, 2.454e-22), 36: (76, 2.878506e15, 3.236e-21), 37: (75, 2.876369e15, 2.408e-20),
     38: (78, 2.875706e15, 3.208e-21),
 }
+
 # Rounding ties of the tail law, stored as the data give them.
-TAIL_TIES = {(33, 61), (36, 42)}
+MG_I_TAIL_TIES = {(33, 61), (36, 42)}
+
 # Smallest and largest cross section of levels 1 to 21 and the largest one's frequency.
-EXTREMES_1_21 = {
+MG_I_EXTREMES_1_21 = {
     1: (2.469e-21, 1.698e-17, 1.831751e15), 4: (2.23e-21, 4.432e-16, 1.009436e15),
     5: (8.383e-27, 1.35e-15, 1.076027e15), 6: (1.961e-24, 4.452e-16, 1.275109e15),
     7: (2.176e-21, 2.118e-15, 1.194145e15), 8: (9.677e-22, 1.389e-15, 1.038892e15),
@@ -233,210 +241,20 @@ EXTREMES_1_21 = {
     19: (1.001e-22, 1.273e-15, 1.06878e15), 20: (4.85e-22, 1.201e-15, 1.037896e15),
     21: (2.547e-22, 5.903e-15, 1.071709e15),
 }
+
 # Single-column dips and peaks: level -> (frequency, value, value at the lower, value at the higher frequency).
-SPIKES = {5: (1.581133e15, 8.383e-27, 3.871e-24, 3.032e-24), 6: (1.569867e15, 1.961e-24, 2.922e-21, 3.457e-21),
+MG_I_SPIKES = {5: (1.581133e15, 8.383e-27, 3.871e-24, 3.032e-24), 6: (1.569867e15, 1.961e-24, 2.922e-21, 3.457e-21),
           18: (7.196158e14, 4.827e-25, 6.785e-23, 4.623e-23)}
+
 # Threshold relations at the lowest frequencies, as the catalogue groups the levels.
-AT_THRESHOLD = [16, 19, 21, 32, 33, 34, 37, 38, 39, 41, 42, 43, 46, 58, 60, 61, 63]
-NEXT_AT_THRESHOLD = [22, 23, 25, 27, 28, 30, 31, 36, 40, 47, 48, 49, 50, 51, 52, 53]
-OFF_THRESHOLD = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 20, 24, 29]
+MG_I_AT_THRESHOLD = [16, 19, 21, 32, 33, 34, 37, 38, 39, 41, 42, 43, 46, 58, 60, 61, 63]
 
+MG_I_NEXT_AT_THRESHOLD = [22, 23, 25, 27, 28, 30, 31, 36, 40, 47, 48, 49, 50, 51, 52, 53]
 
-@pytest.fixture(scope="module")
-def mg_i():
-    return element.mg_i.sigma_vs_nu_K()
-
-
-@pytest.fixture(scope="module")
-def energies():
-    return element.mg_i.E_K(), element.mg_i.I(), element.mg_ii.E_K()
-
-
-def test_widths_ends_and_empty_levels(mg_i):
-    assert len(mg_i) == 70
-    assert [k for k, table in enumerate(mg_i) if table.shape[1] == 0] == EMPTY
-    for k, (N, tail, nu_first, nu_last, sigma_first, sigma_last) in CATALOGUE.items():
-        table = mg_i[k]
-        assert table.shape == (2, N), k
-        assert (table[0, 0], table[0, -1], table[1, 0], table[1, -1]) == (nu_first, nu_last, sigma_first, sigma_last), k
-    assert sum(table.shape[1] for table in mg_i) == 53053
-    assert min(t.shape[1] for t in mg_i if t.shape[1]) == mg_i[4].shape[1] == 701
-    assert max(t.shape[1] for t in mg_i) == mg_i[63].shape[1] == 1629
-
-
-def test_structure_indexes_the_list(mg_i):
-    assert mg_i[int(element.mg_i.STRUCTURE.LS_Ne_3s_2S_6g)].shape == (2, 1171)
-    assert mg_i[int(element.mg_i.STRUCTURE.LS_Ne_3s_2S_9g)].shape == (2, 1629)
-
-
-def test_only_levels_1_to_3_share_a_table(mg_i):
-    filled = [k for k in range(70) if mg_i[k].shape[1]]
-    for a in filled:
-        for b in filled:
-            same = mg_i[a].shape == mg_i[b].shape and np.array_equal(mg_i[a], mg_i[b])
-            assert same == (a == b or {a, b} <= {1, 2, 3}), (a, b)
-
-
-def test_shared_pairs(mg_i):
-    """No two levels share a pair but levels 1 to 3 and the last column of level 61, a copy of level 51's first."""
-    owners = {}
-    for k in CATALOGUE:
-        for pair in {(nu, s) for nu, s in mg_i[k].T if s > 0}:
-            owners.setdefault(pair, set()).add(k)
-    shared = {pair: levels for pair, levels in owners.items() if len(levels) > 1}
-    assert all(levels == {1, 2, 3} for pair, levels in shared.items() if pair != (1.482423e16, 2.161e-23))
-    assert owners[(1.482423e16, 2.161e-23)] == {51, 61}
-    assert 1.049719e15 in mg_i[20][0] and 1.049719e15 in mg_i[21][0]
-
-
-@pytest.mark.parametrize("level", sorted(PAIRS))
-def test_stated_pairs(mg_i, level):
-    table = mg_i[level]
-    for column, pair in PAIRS[level].items():
-        assert tuple(table[:, column]) == pair, column
-    for column, sigma in CROSS_SECTIONS.get(level, {}).items():
-        assert table[1, column] == sigma, column
-    for column, nu in FREQUENCIES.get(level, {}).items():
-        assert table[0, column] == nu, column
-
-
-@pytest.mark.parametrize("level", sorted(ANCHORS))
-def test_tail_anchors_and_first_dense_columns(mg_i, level):
-    column, nu, sigma = ANCHORS[level]
-    assert CATALOGUE[level][1] == column + 1
-    assert tuple(mg_i[level][:, column]) == (nu, sigma)
-    if level in FIRST_DENSE:
-        column, nu, sigma = FIRST_DENSE[level]
-        assert tuple(mg_i[level][:, column]) == (nu, sigma)
-
-
-def test_identical_levels_1_to_3_end_pairs(mg_i):
-    # The five highest and five lowest frequencies of the shared table, as stated in ascending order.
-    ascending = mg_i[1][:, ::-1]
-    np.testing.assert_array_equal(ascending[:, -5:], [[2.001279e16, 2.041708e16, 2.082952e16, 2.125031e16, 2.167961e16],
-                                                      [3.139e-21, 2.956e-21, 2.784e-21, 2.622e-21, 2.469e-21]])
-    np.testing.assert_array_equal(ascending[:, :6], [[1.185961e15, 1.320254e15, 1.458484e15, 1.58185e15, 1.704144e15,
-                                                      1.769958e15], [1.619e-17, 1.116e-17, 7.593e-18, 5.506e-18,
-                                                                     4.263e-18, 4.04e-18]])
-    assert ascending[0, 13] == 1.831751e15 and ascending[1, 13] == 1.698e-17
-
-
-@pytest.mark.parametrize("level", sorted(CATALOGUE))
-def test_tail_law(mg_i, level):
-    """Frequencies fall by e^-0.02 per column from the tail's last one, to within 2e-6 (1.4e-6 in levels 50
-    to 53); the cross sections follow nu^-3 from the tail's last column, rounded to four digits
-    (bit-identical), but at the two stored rounding ties."""
-    nu, sigma = mg_i[level]
-    tail = CATALOGUE[level][1]
-    anchor = tail - 1
-    columns = np.arange(tail)
-    rtol = 1.4e-6 if 50 <= level <= 53 else 2e-6
-    np.testing.assert_allclose(nu[:tail], nu[anchor] * np.exp(0.02 * (anchor - columns)), rtol=rtol, atol=0)
-    for c in range(anchor):
-        if (level, c) not in TAIL_TIES:
-            assert sigma[c] == float(f"{sigma[anchor] * math.pow(nu[anchor] / nu[c], 3):.3e}"), c
-    assert np.all(np.diff(sigma[:tail]) > 0)
-
-
-@pytest.mark.parametrize("level", sorted(CATALOGUE))
-def test_order_zeros_and_stored_twice_columns(mg_i, level):
-    nu, sigma = mg_i[level]
-    N = nu.size
-    zeros = list(np.flatnonzero(sigma == 0.0))
-    expected = [c for z in ZEROS.get(level, []) for c in (z, z + 1)]
-    assert zeros == expected
-    assert np.all(sigma[sigma != 0] > 0) and not np.isnan(mg_i[level]).any() and not np.signbit(sigma).any()
-    for z in ZEROS.get(level, []):
-        # A notch: vertical drop at the upper edge, vertical rise at the lower one.
-        assert nu[z - 1] == nu[z] > nu[z + 1] == nu[z + 2] and sigma[z - 1] > 0 and sigma[z + 2] > 0
-    doubled = [c for c in range(N - 1) if np.array_equal(mg_i[level][:, c], mg_i[level][:, c + 1]) and sigma[c] > 0]
-    assert doubled == ([STORED_TWICE[level]] if level in STORED_TWICE else [])
-    if level in STORED_TWICE:
-        assert STORED_TWICE[level] + 2 == ZEROS[level][0]
-    # Row 0 falls strictly but at the notch edges and the stored-twice column; levels 61 and 63 step
-    # back above column 0 in their last column.
-    allowed = {c for z in ZEROS.get(level, []) for c in (z, z + 2)} | {c + 1 for c in doubled}
-    steps = {c for c in range(1, N) if not nu[c] < nu[c - 1]}
-    if level in (61, 63):
-        assert nu[-1] > nu[0] and steps - allowed == {N - 1}
-        assert np.argmin(nu) == N - 2
-    else:
-        assert steps == allowed
-        assert np.all(np.diff(nu) <= 0)
-
-
-@pytest.mark.parametrize("level", sorted(CATALOGUE))
-def test_digits(mg_i, level):
-    nu, sigma = mg_i[level]
-    assert all(float(f"{v:.6e}") == v for v in nu) and all(float(f"{v:.3e}") == v for v in sigma)
-
-
-@pytest.mark.parametrize("level", sorted(FIRST_DENSE))
-def test_neighbouring_frequencies_of_levels_21_to_38_differ_by_8_units(mg_i, level):
-    nu = mg_i[level][0]
-    unit = 10.0 ** (np.floor(np.log10(nu[1:])) - 6)
-    step = nu[:-1] - nu[1:]
-    assert np.all((step == 0) | (step >= 8 * unit * (1 - 1e-12)))
-
-
-@pytest.mark.parametrize("level", sorted(EDGES))
-def test_notch_edges(mg_i, level):
-    nu = mg_i[level][0]
-    assert [v for z in ZEROS[level] for v in (nu[z], nu[z + 1])] == EDGES[level]
-
-
-def test_touching_notches(mg_i):
-    nu, sigma = mg_i[38]
-    assert list(nu[90:93]) == [2841633000000000.0] * 3 and list(sigma[90:93]) == [0.0, 3.443e-21, 0.0]
-    assert ZEROS[37][0] + 3 == ZEROS[37][1] - 1  # the first notch's last column is followed by the second's first
-
-
-@pytest.mark.parametrize("level", sorted(ZEROS))
-def test_notch_lower_edges_lie_below_mg_ii_thresholds(mg_i, energies, level):
-    E_K, I, E_ii = energies
-    nu = mg_i[level][0]
-    lower = np.array([nu[z + 1] for z in ZEROS[level]])
-    targets = NOTCH_TARGETS[len(ZEROS[level])]
-    below = E_ii[targets] - (h_eV_s * lower + E_K[level] - I)
-    assert np.all((0.134 <= below) & (below <= 0.148)), below
-
-
-def test_notch_lower_edges_agree_between_levels(mg_i, energies):
-    """The lower edges lie at the same seven energies above the limit in every level, to within 11 meV."""
-    E_K, I, _ = energies
-    by_target = {}
-    for level, zeros in ZEROS.items():
-        for z, j in zip(zeros, NOTCH_TARGETS[len(zeros)]):
-            by_target.setdefault(j, []).append(h_eV_s * mg_i[level][0][z + 1] + E_K[level] - I)
-    assert all(max(v) - min(v) <= 0.011 for v in by_target.values())
-    assert len(by_target[7]) == 14
-
-
-@pytest.mark.parametrize("level", sorted(EXTREMES_1_21))
-def test_extremes_of_levels_1_to_21(mg_i, level):
-    nu, sigma = mg_i[level]
-    smallest, largest, nu_largest = EXTREMES_1_21[level]
-    assert sigma.min() == smallest and sigma.max() == largest
-    assert np.count_nonzero(sigma == largest) == 1 and nu[np.argmax(sigma)] == nu_largest
-    assert sigma[0] < sigma[-1] and np.argmax(sigma) != nu.size - 1
-    if level not in (1, 2, 3):
-        assert 9.864675e14 <= nu_largest <= 1.275109e15
-    # The step from the lowest frequency to the next exceeds 1.0e13 s-1; the smallest step lies between
-    # 7.0e9 and 4.3e10 s-1.
-    assert nu[-2] - nu[-1] > 1.0e13
-    assert 7.0e9 <= np.min(nu[:-1] - nu[1:]) <= 4.3e10
-
-
-@pytest.mark.parametrize("level", sorted(SPIKES))
-def test_single_point_dips(mg_i, level):
-    nu, sigma = mg_i[level]
-    frequency, value, below, above = SPIKES[level]
-    c = int(np.flatnonzero(nu == frequency)[0])
-    assert (sigma[c], sigma[c + 1], sigma[c - 1]) == (value, below, above)
-
+MG_I_OFF_THRESHOLD = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 20, 24, 29]
 
 # Pairs stated as neighbours at columns not stated, from the higher frequency down.
-NEIGHBOURS = [
+MG_I_NEIGHBOURS = [
     (1, [(3.968101e15, 2.167e-19), (3.963745e15, 2.167e-19)]),
     (2, [(3.968101e15, 2.167e-19), (3.963745e15, 2.167e-19)]),
     (8, [(3.15538e15, 7.815e-20), (3.152533e15, 7.815e-20)]),
@@ -444,90 +262,70 @@ NEIGHBOURS = [
 ]
 
 
-@pytest.mark.parametrize("level, pairs", NEIGHBOURS)
-def test_stated_neighbours(mg_i, level, pairs):
-    table = mg_i[level]
-    c = int(np.flatnonzero(table[0] == pairs[0][0])[0])
-    assert [tuple(p) for p in table[:, c:c + len(pairs)].T] == pairs
+# Mg II
+
+# By level: columns, first and last frequency, first, largest and last cross section, step runs
+# (count, Ry) from column 0 on.
+MG_II_LEVELS = {
+    0: (27, 9.51516e15, 3.56725e15, 1.57e-19, 2.33e-19, 1.95e-19, ((5, 0.2), (20, 0.04), (1, 0.008))),
+    1: (28, 9.11604e15, 2.51017e15, 1.96e-19, 4.93e-19, 4.93e-19, ((6, 0.2), (20, 0.04), (1, 0.008))),
+    2: (28, 8.11128e15, 1.50541e15, 6.45e-20, 1.99e-19, 1.43e-19, ((6, 0.2), (20, 0.04), (1, 0.008))),
+    3: (30, 1.07065e16, 1.46876e15, 4.88e-21, 5.6e-18, 5.6e-18, ((2, 0.4), (6, 0.2), (20, 0.04), (1, 0.008))),
+    4: (27, 7.13014e15, 1.18222e15, 9.78e-20, 1.61e-18, 1.61e-18, ((5, 0.2), (20, 0.04), (1, 0.008))),
+    5: (27, 7.13014e15, 1.18222e15, 9.78e-20, 1.61e-18, 1.61e-18, ((5, 0.2), (20, 0.04), (1, 0.008))),
+    6: (27, 6.77113e15, 8.23211e14, 3.69e-20, 1.72e-19, 1.02e-19, ((5, 0.2), (20, 0.04), (1, 0.008))),
+    7: (29, 8.73576e15, 8.13978e14, 6.04e-21, 1.08e-17, 1.08e-17, ((1, 0.4), (6, 0.2), (20, 0.04), (1, 0.008))),
+    8: (26, 6.08672e15, 7.96762e14, 7.8e-23, 1.05e-19, 1.05e-19, ((4, 0.2), (20, 0.04), (1, 0.008))),
+    9: (26, 6.63125e15, 7.09653e14, 4.94e-20, 3.08e-18, 3.08e-18, ((5, 0.2), (20, 0.04))),
+    10: (28, 7.11921e15, 5.13334e14, 1.84e-20, 1.48e-19, 6.51e-20, ((6, 0.2), (20, 0.04), (1, 0.008))),
+    11: (26, 5.79965e15, 5.09689e14, 1.35e-20, 1.59e-17, 1.59e-17, ((4, 0.2), (20, 0.04), (1, 0.008))),
+    12: (24, 4.47451e15, 5.00461e14, 1.65e-22, 3.56e-19, 3.56e-19, ((2, 0.2), (20, 0.04), (1, 0.008))),
+    14: (28, 7.04639e15, 4.40514e14, 2.48e-20, 6.08e-18, 6.08e-18, ((6, 0.2), (20, 0.04), (1, 0.008))),
+    15: (28, 6.95259e15, 3.46714e14, 1.12e-20, 1.28e-19, 3.46e-20, ((6, 0.2), (20, 0.04), (1, 0.008))),
+    16: (25, 4.97691e15, 3.44908e14, 1.33e-20, 2.13e-17, 2.13e-17, ((3, 0.2), (20, 0.04), (1, 0.008))),
+    17: (22, 2.99762e15, 3.39476e14, 5.72e-22, 8.03e-19, 8.03e-19, ((20, 0.04), (1, 0.008))),
+    20: (26, 6.252e15, 3.30394e14, 1.74e-20, 7.49e-18, 7.49e-18, ((5, 0.2), (20, 0.04))),
+    21: (27, 6.85276e15, 2.73203e14, 7.26e-21, 1.12e-19, 3.21e-20, ((6, 0.2), (20, 0.04))),
+    22: (24, 4.21991e15, 2.45857e14, 1.45e-20, 2.75e-17, 2.75e-17, ((2, 0.2), (20, 0.04), (1, 0.008))),
+    23: (23, 3.5585e15, 2.42409e14, 1.94e-22, 1.5e-18, 1.5e-18, ((1, 0.2), (20, 0.04), (1, 0.008))),
+    26: (27, 6.16772e15, 2.19802e14, 1.15e-20, 1.39e-17, 1.39e-17, ((5, 0.2), (20, 0.04), (1, 0.008))),
+    27: (27, 6.13029e15, 1.82376e14, 5.69e-21, 9.65e-20, 4.47e-22, ((5, 0.2), (20, 0.04), (1, 0.008))),
+    28: (23, 3.49783e15, 1.81733e14, 1.8e-20, 3.48e-17, 3.48e-17, ((1, 0.2), (20, 0.04), (1, 0.008))),
+    29: (15, 1.91642e15, 1.79413e14, 1.44e-21, 2.53e-18, 2.53e-18, ((13, 0.04), (1, 0.008))),
+    32: (28, 6.76998e15, 1.64111e14, 6.97e-21, 1.97e-17, 1.97e-17, ((6, 0.2), (20, 0.04), (1, 0.008))),
+    33: (27, 6.08621e15, 1.38289e14, 4.05e-21, 8.29e-20, 6.42e-21, ((5, 0.2), (20, 0.04), (1, 0.008))),
+    34: (24, 4.11191e15, 1.3786e14, 7.5e-21, 4.37e-17, 4.37e-17, ((2, 0.2), (20, 0.04), (1, 0.008))),
+    35: (13, 1.61005e15, 1.36226e14, 1.95e-21, 4.01e-18, 4.01e-18, ((11, 0.04), (1, 0.008))),
+    37: (28, 6.73127e15, 1.25395e14, 5.01e-21, 2.73e-17, 2.73e-17, ((6, 0.2), (20, 0.04), (1, 0.008))),
+    38: (24, 4.08058e15, 1.0653e14, 5.61e-21, 5.46e-17, 5.46e-17, ((2, 0.2), (20, 0.04), (1, 0.008))),
+    39: (11, 1.31597e15, 1.05336e14, 2.96e-21, 6.1e-18, 6.1e-18, ((9, 0.04), (1, 0.008))),
+}
+
+MG_II_EMPTY = [13, 18, 19, 24, 25, 30, 31, 36, 40, 41, 42]
+
+MG_II_S_LEVELS = [0, 2, 6, 10, 15, 21, 27, 33]
+
+MG_II_LEVEL_0 = (
+    [9.51516e15, 8.85721e15, 8.19925e15, 7.5413e15, 6.88334e15, 6.22539e15, 6.0938e15, 5.96221e15, 5.83061e15,
+     5.69902e15, 5.56743e15, 5.43584e15, 5.30425e15, 5.17266e15, 5.04107e15, 4.90948e15, 4.77789e15, 4.64629e15,
+     4.5147e15, 4.38311e15, 4.25152e15, 4.11993e15, 3.98834e15, 3.85675e15, 3.72516e15, 3.59357e15, 3.56725e15],
+    [1.57e-19, 1.69e-19, 1.82e-19, 1.95e-19, 2.07e-19, 2.19e-19, 2.21e-19, 2.23e-19, 2.25e-19, 2.27e-19, 2.28e-19,
+     2.3e-19, 2.31e-19, 2.32e-19, 2.33e-19, 2.33e-19, 2.33e-19, 2.32e-19, 2.31e-19, 2.29e-19, 2.27e-19, 2.23e-19,
+     2.19e-19, 2.13e-19, 2.06e-19, 1.97e-19, 1.95e-19],
+)
+
+MG_II_LEVEL_39 = (
+    [1.31597e15, 1.18438e15, 1.05279e15, 9.21201e14, 7.8961e14, 6.58019e14, 5.26428e14, 3.94836e14, 2.63245e14,
+     1.31654e14, 1.05336e14],
+    [2.96e-21, 4.26e-21, 6.37e-21, 9.99e-21, 1.67e-20, 3.02e-20, 6.13e-20, 1.49e-19, 4.93e-19, 3.38e-18, 6.1e-18],
+)
 
 
-def test_stated_courses(mg_i):
-    # Level 18: the largest value is a single-column peak between 3.507e-15 and 3.716e-15.
-    c = int(np.argmax(mg_i[18][1]))
-    assert sorted(mg_i[18][1][[c - 1, c + 1]]) == [3.507e-15, 3.716e-15]
-    # Level 4 rises from its lowest frequency to its largest value with one dip on the way.
-    sigma = mg_i[4][1][694:][::-1]
-    assert list(np.flatnonzero(np.diff(sigma) < 0)) == [4] and sigma[5] == 7.688e-17 and sigma[6] == 4.432e-16
-    # Level 19 falls by more than three orders of magnitude over the seven steps above its lowest frequency.
-    assert mg_i[19][1][-1] / mg_i[19][1][-8] > 1e3
-    assert 3.522e-18 in mg_i[19][1][mg_i[19][0] == 6.509968e14]
-    # Level 53 grows at every column from column 1101 to the last.
-    assert np.all(np.diff(mg_i[53][1][1101:]) > 0)
-    # Level 60: the columns 604 to 609 all exceed 4.5e-15 around the maximum at column 607.
-    assert np.all(mg_i[60][1][604:610] > 4.5e-15) and np.argmax(mg_i[60][1]) == 607
-
-
-@pytest.mark.parametrize("level", [21, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 50, 51, 52, 53,
-                                   58, 60, 61, 63])
-def test_largest_cross_section_is_unique(mg_i, level):
-    sigma = mg_i[level][1]
-    assert np.count_nonzero(sigma == sigma.max()) == 1
-
-
-def test_value_ranges(mg_i):
-    nu = np.concatenate([t[0] for t in mg_i])
-    sigma = np.concatenate([t[1] for t in mg_i])
-    assert nu.min() == 40670170000000.0 == mg_i[53][0, -1] and nu.max() == 3.706485e16 == mg_i[0][0, 0]
-    assert sigma.max() == 1.953e-13 == mg_i[42][1].max() and np.count_nonzero(sigma == 1.953e-13) == 1
-    assert sigma[sigma > 0].min() == 3.827e-27 == mg_i[63][1, 1534]
-    assert np.count_nonzero(sigma == 0.0) == 400
-    # Column 0 lies at photon energies of 55 to 153 eV (to the stated digits).
-    first = np.array([mg_i[k][0, 0] for k in CATALOGUE]) * h_eV_s
-    assert round(first.min()) == 55 and round(first.max()) == 153
-
-
-def test_threshold_relations(mg_i, energies):
-    """E' = h nu + E_k - I at the lowest frequencies, as the catalogue groups the levels; the stated bounds
-    in meV hold to their last digit (levels 25 and 10 lie 45.85 and 124.06 meV below)."""
-    E_K, I, _ = energies
-    def above(level, nu):
-        return h_eV_s * nu + E_K[level] - I
-    for level in AT_THRESHOLD:
-        assert abs(above(level, mg_i[level][0].min())) < 0.002, level
-    for level in NEXT_AT_THRESHOLD:
-        nu = np.sort(mg_i[level][0])
-        assert abs(above(level, nu[1])) < 0.002 and -0.04585 <= above(level, nu[0]) <= -0.04345, level
-    for level in OFF_THRESHOLD:
-        nu = mg_i[level][0]
-        assert np.all(np.abs(above(level, nu)) >= 0.002), level
-        lowest = above(level, nu.min())
-        assert (0.0023 <= lowest < 0.0024) if level == 18 else (-0.1245 <= lowest <= -0.0145), level
-
-
-@pytest.mark.parametrize("level", [21, 22, 23, 25, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38])
-def test_cross_section_rises_towards_the_threshold(mg_i, energies, level):
-    """In levels 21 to 38 but 24 the cross section rises towards the threshold over at least its last 0.37 eV."""
-    E_K, I, _ = energies
-    nu, sigma = mg_i[level]
-    near = h_eV_s * nu + E_K[level] - I <= 0.37
-    assert np.all(np.diff(sigma[near]) > 0)
-
-
-@pytest.mark.parametrize("level", sorted(FIRST_DENSE))
-def test_sparse_end(mg_i, energies, level):
-    """Levels 21 to 38 end in a sparse run of 13 to 30 columns, neighbours a factor of 1.02 to 1.94 apart,
-    that begins 1.8 to 2.8 eV above the threshold."""
-    E_K, I, _ = energies
-    nu = mg_i[level][0]
-    ratio = nu[:-1] / nu[1:]
-    run = len(ratio) - np.flatnonzero(ratio < 1.02)[-1] - 1
-    assert 13 <= run <= 30 and ratio[-run:].max() <= 1.94
-    assert 1.8 <= h_eV_s * nu[-run - 1] + E_K[level] - I <= 2.8
-
-
-def test_calls_return_fresh_read_only_copies(mg_i):
-    with pytest.raises(ValueError):
-        mg_i[0][0, 0] = 1.0
-    again = element.mg_i.sigma_vs_nu_K()
-    assert again is not mg_i and all(np.array_equal(a, b) for a, b in zip(again, mg_i))
-    assert not np.shares_memory(again[0], mg_i[0])
+# Every stated pair, for the test over all ions: {ion: {level: [(column, frequency or None, cross section or None)]}}.
+STATED_PAIRS = {"mg_i": {}}
+for _level, _pairs in MG_I_PAIRS.items():
+    STATED_PAIRS["mg_i"].setdefault(_level, []).extend((c, nu, sigma) for c, (nu, sigma) in _pairs.items())
+for _level, _sigmas in MG_I_CROSS_SECTIONS.items():
+    STATED_PAIRS["mg_i"].setdefault(_level, []).extend((c, None, sigma) for c, sigma in _sigmas.items())
+for _level, _nus in MG_I_FREQUENCIES.items():
+    STATED_PAIRS["mg_i"].setdefault(_level, []).extend((c, nu, None) for c, nu in _nus.items())

@@ -1,19 +1,145 @@
-"""C I photoionization tables of levels 76-157 (2s2 2p 5d to 9s), checked against their published widths,
-end pairs, shared terms, tails, repeated columns, windows of zero cross section, largest cross sections,
-published pairs, low-frequency steps and thresholds, and, once levels 0-75 are filled too, against the totals
-of the whole table. Modelled columns are never asserted, only the laws the data set is stated to follow."""
+"""Stated values of the C I and C II photoionization tables: each level's width, end pairs and largest
+cross section, shared tables, stated pairs and runs, geometric heads, tails, windows and gap markers, and
+the thresholds.
 
-import numpy as np
-import pytest
+Where the values come from: the stated values of the documented tables (the data sets' descriptions of
+each level's table). Modelled values never appear here.
+"""
 
-from korvane import element
+import math
 
-H = 4.135667696e-15  # Planck's constant in eV s
+
+# C I, levels 0 to 75 (2s2 2p2 to 2s2 2p 5p): geometric heads, peaks and threshold ends
+
+E02 = math.exp(0.02)
+
+# By the lowest level of each table: columns, geometric head (None where not stated), first and last
+# frequency (s-1), first and last cross section (cm2), largest cross section and its frequency.
+C_I_TABLES = {
+    0: (555, None, 3.28978e17, 2.76836e15, 1.73e-20, 1.78e-17, None),
+    3: (523, None, 4.0911e16, 2.44577e15, 3.93e-20, 1.24e-17, None),
+    4: (540, None, 3.69093e16, 2.07578e15, 4.92e-20, 1.44e-17, None),
+    5: (129, None, 3.26718e16, 2.44693e16, 7.89e-20, 6.47e-23, None),
+    6: (1210, None, 3.02605e16, 9.58855e14, 3.57e-20, 4.85e-19, None),
+    9: (1118, None, 2.96704e16, 9.06588e14, 4.43e-20, 1.81e-18, None),
+    10: (721, 78, 2.97399e16, 8.4725e14, 7.91e-20, 1.35e-18, (9.88e-16, 2.92314e15)),
+    11: (1041, 76, 3.0037e16, 6.95104e14, 4.1e-20, 5.01e-18, (4.16e-16, 4.52106e15)),
+    12: (1248, 77, 2.83266e16, 6.83252e14, 3.69e-20, 2.49e-18, (1.31e-15, 3.36366e15)),
+    15: (1002, 74, 2.78955e16, 6.47129e14, 4.41e-20, 2.15e-18, (9.47e-16, 3.35532e15)),
+    16: (1238, 69, 2.88761e16, 6.06549e14, 3.92e-20, 3.31e-18, (6.64e-16, 3.30326e15)),
+    19: (1103, 74, 2.82803e16, 5.60637e14, 3.32e-20, 5.05e-18, (2.53e-16, 2.21249e15)),
+    20: (980, 77, 2.7596e16, 5.07148e14, 2.81e-20, 5.99e-18, (2.82e-16, 2.24042e15)),
+    21: (902, 78, 2.80594e16, 4.86973e14, 6.98e-20, 6.72e-18, (1.67e-16, 2.39966e15)),
+    22: (1031, 78, 2.68491e16, 4.03369e14, 6.86e-21, 2.91e-17, (1.67e-15, 3.39073e15)),
+    23: (1192, 78, 2.67698e16, 3.86366e14, 3.31e-21, 3.88e-18, (1.54e-15, 3.37915e15)),
+    26: (1009, 78, 2.60156e16, 3.84222e14, 1.01e-21, 2.49e-17, (5.97e-16, 3.37701e15)),
+    29: (1064, 78, 2.59971e16, 3.80261e14, 1.48e-21, 2.14e-17, (6.29e-16, 3.37836e15)),
+    32: (1138, 78, 2.74861e16, 3.80374e14, 4.45e-21, 6.45e-18, (1.06e-15, 2.96003e15)),
+    33: (1108, 78, 2.59633e16, 3.73012e14, 2.57e-21, 2.13e-17, (7.06e-16, 3.38642e15)),
+    34: (1215, 78, 2.59265e16, 3.65135e14, 1.11e-21, 1.62e-17, (1.52e-15, 2.27647e15)),
+    35: (1136, 78, 2.73563e16, 3.5256e14, 9.42e-21, 1.07e-17, (7.52e-16, 3.35587e15)),
+    38: (1189, 78, 2.79257e16, 3.15078e14, 4.25e-21, 7.51e-18, (4.06e-16, 2.97437e15)),
+    39: (1271, 77, 2.66115e16, 3.08123e14, 4.48e-21, 5.17e-18, (2.93e-15, 3.37835e15)),
+    42: (1140, 75, 2.55314e16, 2.99793e14, 5.89e-21, 5.29e-18, (3.24e-15, 3.37758e15)),
+    43: (1289, None, 2.53016e16, 2.92991e14, 6.03e-21, 4.81e-18, (1.56e-15, 3.36322e15)),
+    46: (1163, None, 2.75435e16, 2.79174e14, 6.04e-21, 5.19e-18, (5.44e-16, 2.25708e15)),
+    47: (1054, None, 2.64064e16, 2.46984e14, 6.92e-21, 4.78e-18, (4.41e-16, 3.36876e15)),
+    48: (1195, None, 2.6015e16, 2.2456e14, 3.81e-21, 4.64e-17, (8.42e-16, 3.38705e15)),
+    49: (1257, None, 2.59657e16, 2.1398e14, 8.9e-22, 5.35e-18, (4.05e-15, 2.27356e15)),
+    52: (1044, None, 2.52271e16, 2.15185e14, 4.74e-22, 4.36e-17, (1.36e-15, 3.37993e15)),
+    55: (1201, None, 2.5213e16, 2.12157e14, 5.2e-22, 4.06e-17, (1.05e-15, 2.27174e15)),
+    58: (1285, None, 2.59538e16, 2.11431e14, 1.44e-21, 1.74e-17, (1.77e-15, 3.38699e15)),
+    60: (1111, None, 2.51987e16, 2.09101e14, 1.2e-21, 4.03e-17, (1.21e-15, 3.38466e15)),
+    62: (1252, None, 2.51815e16, 2.05422e14, 6.2e-22, 2.62e-17, (2.44e-15, 3.38098e15)),
+    64: (1265, None, 2.59198e16, 2.04152e14, 1.45e-21, 3.02e-17, (1.98e-15, 3.37549e15)),
+    67: (1271, None, 2.65609e16, 1.82035e14, 1.53e-21, 1.21e-17, (5.64e-16, 3.39213e15)),
+    68: (1291, None, 2.60216e16, 1.79123e14, 1.6e-21, 9.84e-18, (7.55e-15, 3.38102e15)),
+    70: (1221, None, 2.74914e16, 1.75654e14, 2.11e-21, 1.05e-17, (5.78e-15, 3.3809e15)),
+    72: (1331, None, 2.47628e16, 1.72763e14, 2.31e-21, 8.43e-18, (4.06e-15, 3.37466e15)),
+    73: (1181, None, 2.70481e16, 1.66404e14, 2.35e-21, 6.52e-18, (1.66e-15, 2.26742e15)),
+    74: (1103, None, 2.61321e16, 1.59188e14, 2.94e-21, 4.25e-18, (9.45e-16, 3.37694e15)),
+    75: (1252, None, 2.56309e16, 1.42218e14, 2.25e-21, 5.84e-17, (3.22e-15, 3.38602e15)),
+}
+
+C_I_SHARED = [[0, 1, 2], [6, 7, 8], [12, 13, 14], [16, 17, 18], [23, 24, 25], [26, 27, 28], [29, 30, 31],
+          [35, 36, 37], [39, 40, 41], [43, 44, 45], [52, 53, 54], [55, 56, 57], [64, 65, 66], [68, 69, 71]]
+
+C_I_GROUP = {k: group for group in C_I_SHARED for k in group}
+C_I_GROUP.update({k: [k] for k in C_I_TABLES if k not in C_I_GROUP})
+
+C_I_FILLED = sorted(C_I_GROUP)
+
+C_I_TERMS = sorted(C_I_TABLES)
+
+C_I_SEAM_1_0059 = [26, 29, 33, 34]  # tables of levels 26-31, 33 and 34: one step of 1.0059 into the fine grid
+
+# Stated pairs: (level, column, frequency, cross section); None where only the other is stated.
+C_I_GROUP_PAIRS = [
+    (0, 12, 7.29768e16, 9.3e-19), (0, 13, 7.29768e16, 9.3e-19), (0, 21, 7.23073e16, 3.33e-19),
+    (0, 22, 7.23073e16, 1.45e-19), (5, 127, 3.02514e15, 1.95e-17), (5, 128, 2.44693e16, 6.47e-23),
+    (10, 0, 2.97399e16, 7.91e-20), (10, 1, 2.9151e16, 8.4e-20), (10, 2, 2.85738e16, 8.92e-20),
+    (10, 3, 2.8008e16, 9.47e-20), (10, 76, 6.50448e15, 7.56e-18), (10, 77, 6.37568e15, 8.03e-18),
+    (10, 78, 6.02008e15, 8.38e-18), (10, 79, 6.01816e15, 8.49e-18), (10, 80, 6.01766e15, 8.59e-18),
+    (10, 81, 6.01749e15, 8.43e-18), (10, 717, 1.07686e15, 1.93e-18), (10, 718, 1.02898e15, 1.7e-18),
+    (10, 719, 9.50679e14, 1.5e-18), (10, 720, 8.4725e14, 1.35e-18),
+    (26, 665, 3.40253e15, 3.99e-17), (26, 666, 3.39763e15, 7.69e-17), (26, 667, 3.39263e15, 2.8e-16),
+    (26, 668, 3.38753e15, 3.95e-16), (26, 669, 3.38232e15, 2.27e-16), (26, 670, 3.37701e15, 5.97e-16),
+    (26, 671, 3.37158e15, 4.58e-16), (26, 672, 3.36604e15, 1.33e-16), (26, 673, 3.36039e15, 5.63e-17),
+    (38, 1, 2.73727e16, 4.51e-21), (38, 77, 5.98675e15, 4.31e-19), (38, 78, 5.66765e15, 4.51e-19),
+    (38, 926, 2.97805e15, 1.86e-16), (38, 927, 2.97437e15, 4.06e-16), (38, 928, 2.97063e15, 9.11e-17),
+    (38, 1158, 1.74113e15, 5.91e-19), (38, 1159, 1.17672e15, 6.49e-19), (38, 1187, 3.4518e14, 6.42e-18),
+    (39, 1, 2.60845e16, 4.75e-21), (39, 2, 2.5568e16, 5.05e-21), (39, 3, 2.50617e16, 5.36e-21),
+    (39, 4, 2.45655e16, 5.69e-21), (39, 76, 5.82024e15, 4.28e-19), (39, 77, 5.6607e15, 4.49e-19),
+    (39, 78, 5.46825e15, 4.55e-19), (39, 562, 3.78083e15, 3.8e-17), (39, 859, 3.38591e15, 8.15e-16),
+    (39, 860, 3.38216e15, 3.14e-16), (39, 861, 3.37835e15, 2.93e-15), (39, 862, 3.37446e15, 1.27e-16),
+    (39, 984, 2.9711e15, 4.47e-16), (39, 1169, 2.27875e15, 5.33e-17), (39, 1260, 9.34873e14, 1.09e-18),
+    (39, 1261, 7.19035e14, 1.22e-18), (39, 1264, 4.73549e14, None), (39, 1265, 4.48353e14, None),
+    (39, 1266, 4.22267e14, 2.07e-18), (39, 1267, 3.95247e14, 2.41e-18), (39, 1268, 3.67249e14, 2.93e-18),
+    (39, 1269, 3.38225e14, 3.77e-18),
+    (42, 1, 2.50258e16, 6.26e-21), (42, 2, 2.45303e16, 6.64e-21), (42, 3, 2.40446e16, 7.05e-21),
+    (42, 4, 2.35685e16, 7.49e-21), (42, 74, 5.81191e15, 5e-19), (42, 75, 5.49282e15, 6.08e-19),
+    (42, 420, 3.80001e15, 2.52e-17), (42, 543, None, 3.98e-19), (42, 544, None, 3.98e-19),
+    (42, 656, 3.37758e15, 3.24e-15), (42, 789, 2.96277e15, 3.89e-16), (42, 816, 2.8008e15, 3.48e-17),
+    (42, 996, 2.28471e15, 1.61e-16), (42, 1045, 1.50126e15, 5.45e-21), (42, 1055, 1.4884e15, 1.81e-21),
+    (42, 1129, 6.19748e14, 7.04e-19), (42, 1133, 4.65219e14, None), (42, 1134, 4.40024e14, None),
+    (42, 1135, 4.13937e14, 1.44e-18), (42, 1136, 3.86918e14, 1.85e-18), (42, 1137, 3.58919e14, 2.49e-18),
+    (42, 1138, 3.29895e14, 3.54e-18),
+    (43, 1, 2.48006e16, 6.41e-21), (43, 2, 2.43096e16, 6.8e-21), (43, 3, 2.38282e16, 7.22e-21),
+    (43, 4, 2.33564e16, 7.67e-21), (43, 1284, 4.07135e14, 2.47e-18), (43, 1285, 3.80116e14, 2.72e-18),
+    (43, 1286, 3.52117e14, 3.1e-18), (43, 1287, 3.23093e14, 3.73e-18),
+    (47, 1049, 7.37662e14, 2.55e-18), (47, 1050, 6.02585e14, 3.18e-18), (47, 1051, 3.50413e14, 4.78e-18),
+    (47, 1052, 2.9339e14, 4.95e-18),
+]
+
+# Stated runs of neighbouring columns whose columns are not stated: (level, [(frequency, cross section)]).
+C_I_RUNS = [
+    (38, [(5.24675e15, 1.16e-18), (5.23771e15, 1.16e-18)]), (38, [(4.87947e15, 1.07e-18), (4.87927e15, 1.07e-18)]),
+    (38, [(4.24963e15, 6.13e-19), (4.24959e15, 2.63e-19)]), (38, [(4.12473e15, 4.28e-17)]),
+    (38, [(3.40372e15, 2.33e-16)]), (38, [(3.09144e15, 4.45e-18), (3.08963e15, 4.45e-18)]),
+    (38, [(2.3e15, 2.47e-16)]), (39, [(1.76761e15, None), (1.52208e15, None)]),
+    (42, [(4.8746e15, None), (4.87456e15, None)]), (42, [(1.88778e15, None), (1.51375e15, None)]),
+    (64, [(3.68423e15, None), (3.6842e15, None)]),
+]
+
+# Stated equal neighbouring cross sections (the first column of each pair), the only ones of the table.
+C_I_EQUAL_NEIGHBOURS = {39: [392, 446, 883, 895, 927, 1132, 1149, 1259], 42: [543]}
+
+# Thresholds: h nu at a table's lowest frequency against I - E_K, as stated: (levels, lowest and highest
+# per cent above, lowest and highest eV above or None).
+C_I_THRESHOLD_GROUPS = [
+    (list(range(10, 38)), 0.4, 8.0, (0.009, 0.21)),
+    ([38], 2.455, 2.465, None), ([39], 2.35, 2.45, None), ([40], 2.55, 2.65, None), ([41], 2.85, 2.95, None),
+    ([42], 2.85, 2.95, None), ([47], -3.95, -3.85, None), ([70], -5e-4, 5e-4, None),
+    ([k for k in range(43, 76) if k in C_I_GROUP and k not in (47, 70)], 0.8, 3.1, None),
+]
+
+
+# C I, levels 76 to 157 (2s2 2p 5d to 9s): tails, repeated columns and windows of zero cross section
 
 # Level: (columns, first frequency, first cross section, last frequency, last cross section, last column of the
 # tail's grid, repeated column, number of windows, (column, value, frequency) of the largest cross section,
 # the frequency None where unpublished; None for the closing levels, whose largest is not published).
-ENTRIES = {
+C_I_ENTRIES = {
     76: (1051, 2.48614e16, 2.55e-22, 1.3679e14, 5.91e-17, 77, None, 0, (573, 2.41e-15, 3.38173e15)),
     77: (1288, 2.56005e16, 4e-22, 1.35682e14, 7.9e-18, 77, None, 0, (700, 4.6e-15, 3.38286e15)),
     80: (1266, 2.48534e16, 2.51e-22, 1.35079e14, 5.78e-17, 77, None, 0, (642, 1.89e-15, 3.38115e15)),
@@ -63,15 +189,17 @@ ENTRIES = {
     152: (1381, 2.52071e16, 9.72e-23, 5.13527e13, 6.59e-17, 77, 78, 7, None),
     153: (1338, 2.52075e16, 1.1e-22, 5.14399e13, 9.01e-17, 77, 78, 9, None),
 }
+
 # The levels of one term share one table.
-GROUPS = [[76, 78, 81], [77, 79, 82], [80, 83, 84], [91, 93, 94], [99, 101, 105], [100, 102, 104], [103, 106, 107],
+C_I_GROUPS = [[76, 78, 81], [77, 79, 82], [80, 83, 84], [91, 93, 94], [99, 101, 105], [100, 102, 104], [103, 106, 107],
           [120, 122, 127], [121, 123, 126], [124, 128, 129], [134, 137, 138], [146, 147]]
-EMPTY = [86, 88, 110, 125, 132, 133, 136, 154, 155, 156, 157]
-HEAD = {k: group[0] for group in GROUPS for k in group}
-LEVELS = sorted(set(ENTRIES) | set(HEAD))
+
+C_I_HEAD = {k: group[0] for group in C_I_GROUPS for k in group}
+
+C_I_LEVELS = sorted(set(C_I_ENTRIES) | set(C_I_HEAD))
 
 # The first zero column of each window, where the windows' frequencies are not all published.
-ZERO_COLUMNS = {
+C_I_ZERO_COLUMNS = {
     89: [79, 148, 210, 268, 374, 534, 745, 987, 1166],
     90: [79, 187, 273, 465, 616, 833, 1033],
     91: [79, 236, 327, 345, 550, 691, 880, 1040, 1218],
@@ -83,9 +211,10 @@ ZERO_COLUMNS = {
     99: [79, 118, 175, 208, 314, 471, 645, 831, 1020],
     100: [79, 180, 242, 305, 434, 621, 784, 963, 1161],
 }
+
 # The windows of zero cross section: (first zero column or None where unpublished, upper frequency a,
 # lower frequency b[, cross section before, cross section after]).
-WINDOWS = {
+C_I_WINDOWS = {
     87: [(79, 5.48401e15, 5.28811e15, 3.86e-20, 2.87e-20), (203, 4.8416e15, 4.7028e15, 3e-20, 2.95e-20),
         (291, 4.1291e15, 4.06388e15, 4.2e-20, 4.11e-20), (452, 3.63165e15, 3.61082e15, 9.57e-20, 1.16e-19),
         (569, 3.48445e15, 3.48089e15, 5.03e-19, 5.03e-19), (768, 3.06877e15, 3.06231e15, 1.49e-19, 3.76e-19),
@@ -186,9 +315,8 @@ WINDOWS = {
         (990, 2.32231e15, 2.29873e15)],
 }
 
-
 # Published pairs: (level, column, frequency or None where unpublished, cross section or None).
-PAIRS = [
+C_I_PAIRS = [
     (87, 76, 5.59479e15, 3.64e-20), (87, 77, 5.48401e15, 3.86e-20), (87, 78, 5.48401e15, 3.86e-20),
     (87, 79, 5.48401e15, 0.0), (87, 80, 5.28811e15, 0.0), (87, 81, 5.28811e15, 2.87e-20),
     (87, 82, 5.28702e15, 2.81e-20),
@@ -273,313 +401,207 @@ PAIRS = [
 ]
 
 # The cross section rises at every column from this one to the last.
-RISING = {107: 1264, 108: 1275, 109: 1158, 111: 1325, 112: 1291, 123: 1303, 124: 1299, 130: 1256, 131: 1156,
+C_I_RISING = {107: 1264, 108: 1275, 109: 1158, 111: 1325, 112: 1291, 123: 1303, 124: 1299, 130: 1256, 131: 1156,
           134: 1299, 135: 1336, 139: 1312, 140: 1233, 141: 1300, 142: 1323, 143: 1213, 144: 1219}
 
 # The steps between the last columns, from the last one upward (about, to three digits), and the number of them
 # that the tables share.
-LOW_END_STEPS = [3.01e13, 2.90e13, 2.80e13, 2.70e13, 2.61e13, 2.52e13, 2.43e13, 2.35e13, 2.28e13, 2.20e13, 2.13e13,
+C_I_LOW_END_STEPS = [3.01e13, 2.90e13, 2.80e13, 2.70e13, 2.61e13, 2.52e13, 2.43e13, 2.35e13, 2.28e13, 2.20e13, 2.13e13,
                  2.06e13]
-LOW_END = {76: 12, 77: 12, 80: 12, 85: 12, 87: 12, 89: 12, 99: 12, 100: 12, 103: 12, 92: 11, 98: 11, 91: 9, 95: 8,
+
+C_I_LOW_END = {76: 12, 77: 12, 80: 12, 85: 12, 87: 12, 89: 12, 99: 12, 100: 12, 103: 12, 92: 11, 98: 11, 91: 9, 95: 8,
            90: 6, 96: 5, 97: 1}
-LOW_END_SEVEN = [111, 113, 114, 115, 116, 117, 119, 120, 121, 122, 123, 127]
+
+C_I_LOW_END_SEVEN = [111, 113, 114, 115, 116, 117, 119, 120, 121, 122, 123, 127]
 
 # The levels of the tables built with the layout of levels 123-144.
-LEVELS_123_144 = [123, 124, 126, 128, 129, 130, 131, 134, 135, 137, 138, 139, 140, 141, 142, 143, 144]
+C_I_LEVELS_123_144 = [123, 124, 126, 128, 129, 130, 131, 134, 135, 137, 138, 139, 140, 141, 142, 143, 144]
+
 # Against the threshold (I - E_K)/h: by how many per cent h nu_last exceeds I - E_K, as a closed range.
-THRESHOLDS = {
+C_I_THRESHOLDS_BY_LEVEL = {
     **{k: (0.5, 3.0) for k in range(76, 108) if k not in (77, 79, 82, 86, 88, 92)},
     77: (0.605, 0.615), 79: (0.825, 0.835), 82: (1.685, 1.695), 92: (-9e-4, 9e-4),
     **{k: (1.8, 2.4) for k in (107, 108, 109, 111, 112)},
     **{k: (-0.00125, 3.7) for k in (111, 113, 114, 115, 116, 117, 119, 120, 121, 122, 123, 127)},
     118: (-19.15, -19.05),
-    **{k: (-0.001, 3.71) for k in LEVELS_123_144},
+    **{k: (-0.001, 3.71) for k in C_I_LEVELS_123_144},
     130: (3.065, 3.075), 131: (3.015, 3.025), 142: (3.705, 3.715), 140: (-0.001, 0.001),
 }
+
 # In photon energy (eV): at most 0.009 eV above the threshold in the tables of levels 123-144; 0.0084 and
 # 0.0082 eV for levels 130 and 131.
-THRESHOLD_EV = {130: 0.0084, 131: 0.0082}
+C_I_THRESHOLD_EV = {130: 0.0084, 131: 0.0082}
 
 # The windows at one total energy h nu_b + E_K (eV) in the tables of levels 87-107, and the band of the one
 # that varies.
-NOTCH_ENERGIES_SINGLET = [32.6, 30.2, 27.5, 25.7, 25.1, 23.4, 20.5]
-NOTCH_ENERGIES_TRIPLET = [32.6, 30.2, (28.7, 29.2), 27.5, 25.7, 25.1, 23.4, 20.5, 16.3]
+C_I_NOTCH_ENERGIES_SINGLET = [32.6, 30.2, 27.5, 25.7, 25.1, 23.4, 20.5]
+
+C_I_NOTCH_ENERGIES_TRIPLET = [32.6, 30.2, (28.7, 29.2), 27.5, 25.7, 25.1, 23.4, 20.5, 16.3]
+
 # The lower edges above the lowest frequency, h (nu_b - nu_last) in eV, in the tables of levels 107-112.
-ABOVE_LAST_SINGLET = [21.32, 18.90, 16.27, 14.39, 13.85, 12.12, 9.27]
-ABOVE_LAST_TRIPLET = [21.32, 18.90, 17.88, 16.27, 14.39, 13.85, 12.12, 9.27, 5.02]
+C_I_ABOVE_LAST_SINGLET = [21.32, 18.90, 16.27, 14.39, 13.85, 12.12, 9.27]
+
+C_I_ABOVE_LAST_TRIPLET = [21.32, 18.90, 17.88, 16.27, 14.39, 13.85, 12.12, 9.27, 5.02]
 
 # The window bands of levels 123-144 (f_b from, to, f_a from, to), and those of the lower edges of levels 145-153.
-BANDS_123_144 = [
+C_I_BANDS_123_144 = [
     (5.21703e15, 5.22686e15, 5.25065e15, 5.57442e15), (4.63159e15, 4.64041e15, 4.66015e15, 4.79937e15),
     (4.28856e15, 4.39143e15, 4.41404e15, 4.46871e15), (3.99146e15, 4.00229e15, 4.02006e15, 4.27804e15),
     (3.537e15, 3.54795e15, 3.55784e15, 3.56878e15), (3.40639e15, 3.41802e15, 3.42859e15, 3.43674e15),
     (2.98836e15, 2.99944e15, 3.01153e15, 3.01706e15), (2.29873e15, 2.31037e15, 2.32231e15, 2.33325e15),
     (1.27298e15, 1.2818e15, 1.31542e15, 1.50409e15),
 ]
-BANDS_145_153_SINGLET = [(5.20439e15, 5.21703e15), (4.62272e15, 4.63159e15), (3.98246e15, 3.99146e15),
+
+C_I_BANDS_145_153_SINGLET = [(5.20439e15, 5.21703e15), (4.62272e15, 4.63159e15), (3.98246e15, 3.99146e15),
                          (3.53073e15, 3.537e15), (3.4008e15, 3.40639e15), (2.98222e15, 2.98836e15),
                          (2.29315e15, 2.29873e15)]
-BANDS_145_153_TRIPLET = [(5.2067e15, 5.21065e15), (4.6192e15, 4.62387e15), (4.36339e15, 4.37521e15),
+
+C_I_BANDS_145_153_TRIPLET = [(5.2067e15, 5.21065e15), (4.6192e15, 4.62387e15), (4.36339e15, 4.37521e15),
                          (3.98514e15, 3.98658e15), (3.53082e15, 3.53212e15), (3.40089e15, 3.40219e15),
                          (2.98231e15, 2.98361e15), (2.29324e15, 2.29453e15), (1.25891e15, 1.26558e15)]
 
 
-@pytest.fixture(scope="module")
-def tables():
-    return element.c_i.sigma_vs_nu_K()
+# C II
+
+# C II, by level: columns, tail length, first and last frequency, first and last cross section, gap markers.
+C_II = {
+    1: (166, 77, 5.11324e+16, 6043960000000000.0, 2.65e-20, 9.76e-18, 0),
+    2: (166, 77, 5.11324e+16, 6043960000000000.0, 2.65e-20, 9.76e-18, 0),
+    3: (166, 77, 5.11324e+16, 6043960000000000.0, 2.65e-20, 9.76e-18, 0),
+    4: (519, 12, 6.95228e+16, 3486350000000000.0, 2.83e-20, 4.59e-19, 0),
+    5: (688, 9, 6.45344e+16, 2940810000000000.0, 2.83e-20, 5.92e-21, 0),
+    6: (667, 7, 6.1648e+16, 2389980000000000.0, 3.68e-20, 1.33e-20, 0),
+    7: (667, 7, 6.1648e+16, 2389980000000000.0, 3.68e-20, 1.33e-20, 0),
+    8: (513, 78, 4.18198e+16, 2254240000000000.0, 5.47e-21, 1.83e-18, 0),
+    9: (368, 0, 5.41554e+16, 1940910000000000.0, 1.64e-21, 4.47e-18, 0),
+    10: (458, 0, 5.37311e+16, 3166450000000000.0, 2.55e-20, 4.08e-23, 0),
+    11: (432, 2, 5.48218e+16, 1394510000000000.0, 7.39e-22, 6.12e-18, 0),
+    12: (1071, 0, 5.35045e+16, 1350730000000000.0, 2.2e-20, 1.47e-20, 0),
+    13: (454, 18, 7.50143e+16, 1047150000000000.0, 1.15e-21, 1.35e-18, 0),
+    14: (580, 78, 3.54469e+16, 998641000000000.0, 2.57e-21, 4.49e-18, 0),
+    15: (580, 78, 3.54469e+16, 998641000000000.0, 2.57e-21, 4.49e-18, 0),
+    16: (167, 78, 3.47901e+16, 2319020000000000.0, 4.38e-21, 1.35e-18, 0),
+    17: (167, 78, 3.47901e+16, 2319020000000000.0, 4.38e-21, 1.35e-18, 0),
+    18: (167, 78, 3.47901e+16, 2319020000000000.0, 4.38e-21, 1.35e-18, 0),
+    19: (393, 0, 5.30666e+16, 721116000000000.0, 3.1e-22, 1.57e-17, 0),
+    20: (393, 0, 5.30666e+16, 721116000000000.0, 3.1e-22, 1.57e-17, 0),
+    21: (896, 78, 3.44132e+16, 797864000000000.0, 3.19e-20, 2.83e-18, 0),
+    22: (896, 78, 3.44132e+16, 797864000000000.0, 3.19e-20, 2.83e-18, 0),
+    23: (565, 0, 5.30422e+16, 817885000000000.0, 1.76e-30, 5.27e-18, 0),
+    24: (499, 15, 7.00102e+16, 566170000000000.0, 5.72e-22, 1.4e-18, 0),
+    25: (748, 78, 3.3598e+16, 559337000000000.0, 1.26e-20, 4.36e-18, 0),
+    26: (748, 78, 3.3598e+16, 559337000000000.0, 1.26e-20, 4.36e-18, 0),
+    27: (877, 78, 3.31973e+16, 537204000000000.0, 2.27e-20, 5.07e-18, 0),
+    28: (877, 78, 3.31973e+16, 537204000000000.0, 2.27e-20, 5.07e-18, 0),
+    29: (404, 0, 5.27579e+16, 511789000000000.0, 9.97e-23, 1.73e-17, 0),
+    30: (508, 0, 5.27449e+16, 498769000000000.0, 2.21e-26, 1.32e-17, 5),
+    32: (536, 13, 6.69644e+16, 630647000000000.0, 3.39e-22, 1.37e-18, 5),
+    33: (105, 0, 5.26379e+16, 1883290000000000.0, 1.45e-21, 5.58e-18, 0),
+    34: (105, 0, 5.26379e+16, 1883290000000000.0, 1.45e-21, 5.58e-18, 0),
+    35: (105, 0, 5.26379e+16, 1883290000000000.0, 1.45e-21, 5.58e-18, 0),
+    36: (105, 0, 5.26379e+16, 1883290000000000.0, 1.45e-21, 5.58e-18, 0),
+    37: (677, 0, 5.26247e+16, 299091000000000.0, 2.93e-21, 3e-19, 0),
+    38: (677, 0, 5.26247e+16, 299091000000000.0, 2.93e-21, 3e-19, 0),
+    39: (604, 78, 3.2595e+16, 355211000000000.0, 7.32e-22, 1.14e-17, 5),
+    40: (410, 0, 5.25912e+16, 344967000000000.0, 2e-23, 2.38e-17, 5),
+    41: (463, 0, 5.2583e+16, 367940000000000.0, 1.22e-25, 1.69e-17, 5),
+    44: (68, 0, 5.25475e+16, 1785410000000000.0, 1.52e-21, 4.48e-18, 0),
+    45: (568, 12, 6.54719e+16, 274283000000000.0, 2.1e-22, 1.72e-18, 5),
+    46: (160, 0, 5.24818e+16, 1736280000000000.0, 8.49e-22, 6.62e-18, 0),
+    47: (160, 0, 5.24818e+16, 1736280000000000.0, 8.49e-22, 6.62e-18, 0),
+    48: (160, 0, 5.24818e+16, 1736280000000000.0, 8.49e-22, 6.62e-18, 0),
+    49: (505, 71, 2.78845e+16, 232813000000000.0, 4.15e-22, 1.47e-17, 5),
+    50: (512, 78, 3.19861e+16, 277525000000000.0, 2.58e-22, 2.24e-17, 5),
+    51: (447, 0, 5.24853e+16, 270121000000000.0, 2.25e-25, 2.28e-17, 5),
+    53: (546, 11, 6.40743e+16, 202151000000000.0, 1.4e-22, 1.81e-18, 5),
+    54: (636, 78, 3.17602e+16, 3.19861e+16, 2.67e-21, 2.58e-22, 5),
+    55: (636, 78, 3.17602e+16, 3.19861e+16, 2.67e-21, 2.58e-22, 5),
+    56: (467, 71, 2.75923e+16, 224488000000000.0, 2.63e-22, 1.17e-17, 5),
+    57: (637, 78, 3.16452e+16, 204462000000000.0, 8.02e-22, 2.52e-17, 5),
+    58: (460, 0, 5.24219e+16, 206663000000000.0, 2.76e-25, 2.87e-17, 5),
+    61: (550, 9, 6.14974e+16, 147249000000000.0, 1.07e-22, 1.64e-18, 5),
+    62: (431, 0, 5.23909e+16, 175693000000000.0, 2.94e-23, 1.32e-17, 5),
+    63: (519, 71, 2.73465e+16, 163888000000000.0, 2.1e-22, 3.54e-17, 5),
+    64: (457, 0, 5.23785e+16, 163181000000000.0, 2.81e-25, 3.43e-17, 5),
+    66: (412, 0, 5.23565e+16, 141197000000000.0, 2.11e-23, 1.52e-17, 5),
+}
+
+C_II_EMPTY = [0, 31, 42, 43, 52, 59, 60, 65, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76]
+
+C_II_SHARED = [[1, 2, 3], [6, 7], [14, 15], [16, 17, 18], [19, 20], [21, 22], [25, 26], [27, 28], [33, 34, 35, 36],
+               [37, 38], [46, 47, 48], [54, 55]]
+
+C_II_DOUBLED = [32, 39, 40, 41, 45, 49, 50, 51, 53, 54, 55, 56, 57, 58, 61, 62, 63, 64, 66]
+
+C_II_EMPTY_SEGMENT = [49, 50, 54, 55, 56, 57, 62, 63, 66]
+
+# Columns whose cross section is 0, where stated.
+C_II_ZEROS = {
+    39: [79, 80, 104, 105, 175, 176, 299, 300, 464, 465], 41: [55, 56, 81, 82, 111, 112, 152, 153, 428, 429],
+    45: [38, 39, 74, 75, 105, 106, 203, 204, 438, 439], 49: [73, 74, 75, 76, 131, 132, 222, 223, 381, 382],
+    50: [79, 80, 81, 82, 108, 109, 171, 172, 365, 366], 51: [52, 53, 78, 79, 107, 108, 153, 154, 414, 415],
+    53: [38, 39, 68, 69, 99, 100, 203, 204, 399, 400], 54: [79, 80, 81, 82, 99, 100, 166, 167, 379, 380],
+    55: [79, 80, 81, 82, 99, 100, 166, 167, 379, 380], 56: [73, 74, 75, 76, 127, 128, 201, 202, 345, 346],
+    57: [79, 80, 81, 82, 92, 93, 159, 160, 366, 367], 58: [50, 51, 75, 76, 103, 104, 154, 155, 423, 424],
+    61: [37, 38, 70, 71, 97, 98, 189, 190, 395, 396], 62: [39, 40, 41, 42, 91, 92, 165, 166, 305, 306],
+    63: [73, 74, 75, 76, 98, 99, 164, 165, 359, 360], 64: [50, 51, 76, 77, 105, 106, 155, 156, 422, 423],
+    66: [39, 40, 41, 42, 89, 90, 157, 158, 286, 287],
+}
+
+# The frequencies a, b, c, d of the first gap of four zeros: the point before it, the two inner zeros, the point after.
+C_II_FIRST_GAP = {
+    49: (73, 5.84545e15, 4.55448e15, 5.84545e15, 4.54051e15), 50: (79, 6.85721e15, 4.53537e15, 5.69425e15, 4.52566e15),
+    54: (79, 6.80878e15, 4.47782e15, 5.64503e15, 4.47782e15), 55: (79, 6.80878e15, 4.47782e15, 5.64503e15, 4.47782e15),
+    56: (73, 5.77351e15, 4.4824e15, 5.77351e15, 4.47966e15), 57: (79, 6.78414e15, 4.46231e15, 5.62189e15, 4.4526e15),
+    62: (39, 5.72471e15, 4.43361e15, 5.72471e15, 4.41903e15), 63: (73, 5.71277e15, 4.42173e15, 5.71277e15, 4.41173e15),
+    66: (39, 5.69022e15, 4.39911e15, 5.69022e15, 4.38361e15),
+}
+
+# Stated pairs: (level, column, frequency, cross section).
+C_II_PAIRS = [
+    (39, 0, 3.2595e16, 7.32e-22), (39, 1, 3.19496e16, 7.78e-22), (39, 2, 3.13169e16, 8.26e-22),
+    (39, 3, 3.06968e16, 8.77e-22), (39, 4, 3.0089e16, 9.31e-22), (39, 76, 7.12891e15, 7e-20),
+    (39, 77, 6.98775e15, 7.43e-20), (39, 78, 6.98775e15, 7.43e-20), (39, 79, 6.98775e15, 0.0),
+    (39, 80, 5.82073e15, 0.0), (39, 81, 5.82073e15, 1.19e-19), (39, 601, 6.31152e14, 4.82e-18),
+    (39, 602, 4.61142e14, 7.97e-18), (39, 603, 3.55211e14, 1.14e-17),
+    (50, 76, 6.99573e15, 2.46e-20), (50, 77, 6.85721e15, 2.62e-20), (50, 78, 6.85721e15, 2.62e-20),
+    (50, 79, 6.85721e15, 0.0), (50, 80, 4.53537e15, 0.0), (50, 81, 5.69425e15, 0.0), (50, 82, 4.52566e15, 0.0),
+    (50, 83, 4.52566e15, 8.12e-20), (50, 84, 4.52537e15, 1.22e-19), (50, 85, 4.52507e15, 1.15e-19),
+    (50, 86, 4.52478e15, 8.3e-20),
+    (54, 631, 3.22627e14, 5.43e-20), (54, 632, 3.12666e14, 2.58e-19), (54, 633, 2.92441e14, 5.8e-19),
+    (54, 634, 2.82173e14, 6.96e-19), (54, 635, 3.19861e16, 2.58e-22),
+    (32, 535, 6.30647e14, 1.37e-18), (23, 0, 5.30422e16, 1.76e-30),
+]
+
+C_II_44 = (
+    [5.25475e16, 5.03542e16, 4.8054e16, 4.58251e16, 4.36662e16, 4.15766e16, 3.95552e16, 3.76009e16, 3.5713e16,
+     3.38904e16, 3.21322e16, 3.04374e16, 2.88051e16, 2.72342e16, 2.5724e16, 2.42733e16, 2.28813e16, 2.1547e16,
+     2.02694e16, 1.90475e16, 1.78803e16, 1.67668e16, 1.57059e16, 1.46965e16, 1.37376e16, 1.2828e16, 1.19665e16,
+     1.1152e16, 1.03831e16, 9.6585e15, 8.97691e15, 8.33687e15, 7.73693e15, 7.17558e15, 6.92472e15, 4.34855e15,
+     4.34826e15, 4.19196e15, 4.19106e15, 4.07734e15, 4.07588e15, 3.48624e15, 2.97321e15, 2.75382e15, 2.68656e15,
+     2.64136e15, 2.62132e15, 2.61309e15, 2.60473e15, 2.60051e15, 2.59625e15, 2.59196e15, 2.58764e15, 2.58328e15,
+     2.5789e15, 2.57447e15, 2.57002e15, 2.56553e15, 2.561e15, 2.55644e15, 2.55184e15, 2.54721e15, 2.54254e15,
+     2.5331e15, 2.5235e15, 2.49883e15, 2.45184e15, 1.78541e15],
+    [1.52e-21, 1.8e-21, 2.16e-21, 2.59e-21, 3.11e-21, 3.73e-21, 4.48e-21, 5.36e-21, 6.43e-21, 7.7e-21, 9.22e-21,
+     1.1e-20, 1.32e-20, 1.58e-20, 1.89e-20, 2.25e-20, 2.69e-20, 3.21e-20, 3.83e-20, 4.57e-20, 5.44e-20, 6.48e-20,
+     7.71e-20, 9.17e-20, 1.09e-19, 1.29e-19, 1.53e-19, 1.82e-19, 2.16e-19, 2.55e-19, 3.01e-19, 3.56e-19, 4.2e-19,
+     4.96e-19, 5.38e-19, 1.17e-18, 1.29e-18, 1.24e-18, 1.38e-18, 1.31e-18, 1.45e-18, 1.83e-18, 2.42e-18, 2.97e-18,
+     3.53e-18, 4.9e-18, 7.02e-18, 8.98e-18, 1.29e-17, 1.65e-17, 2.25e-17, 3.39e-17, 5.93e-17, 1.34e-16, 4.7e-16,
+     6.08e-16, 1.58e-16, 6.22e-17, 3.29e-17, 2.07e-17, 1.46e-17, 1.11e-17, 8.9e-18, 6.49e-18, 5.26e-18, 3.97e-18,
+     3.39e-18, 4.48e-18],
+)
 
 
-@pytest.fixture(scope="module")
-def energies():
-    return element.c_i.E_K(), element.c_i.I()
+# The levels of C I without a table.
+C_I_EMPTY = [50, 51, 59, 61, 63, 86, 88, 110, 125, 132, 133, 136, 154, 155, 156, 157]
 
-
-def entry(k):
-    return ENTRIES[HEAD.get(k, k)]
-
-
-def windows(table):
-    """The first zero column of each window."""
-    zeros = np.flatnonzero(table[1] == 0.0)
-    return [int(c) for c in zeros[::2]]
-
-
-def percent_above_threshold(table, k, energies):
-    E, I = energies
-    return (H * table[0, -1] - (I - E[k])) / (I - E[k]) * 100.0
-
-
-def test_frame_and_empty_levels(tables):
-    assert len(tables) == 158
-    for k in EMPTY:
-        assert tables[k].shape == (2, 0), k
-    for k in LEVELS:
-        assert tables[k].shape[1] > 0 and not tables[k].flags.writeable, k
-
-
-@pytest.mark.parametrize("level", LEVELS)
-def test_width_ends_and_largest(tables, level):
-    N, nu_0, sigma_0, nu_last, sigma_last, _, _, _, largest = entry(level)
-    nu, sigma = tables[level]
-    assert tables[level].shape == (2, N)
-    assert (nu[0], sigma[0], nu[-1], sigma[-1]) == (nu_0, sigma_0, nu_last, sigma_last)
-    assert nu.max() == nu[0] and nu.min() == nu[-1]
-    if largest is not None:
-        column, value, frequency = largest
-        assert sigma.max() == value and list(np.flatnonzero(sigma == value)) == [column]
-        if frequency is not None:
-            assert nu[column] == frequency
-
-
-def test_shared_terms(tables):
-    filled = [k for k in range(158) if tables[k].shape[1]]
-    for a in LEVELS:
-        for b in filled:
-            same = tables[a].shape == tables[b].shape and np.array_equal(tables[a], tables[b])
-            assert same == (HEAD.get(a, a) == HEAD.get(b, b)), (a, b)
-            if not same and tables[a].shape == tables[b].shape:
-                # Different terms share neither row.
-                assert not np.array_equal(tables[a][0], tables[b][0]) and not np.array_equal(tables[a][1], tables[b][1])
-
-
-def test_tables_of_their_own_share_no_pair(tables):
-    # The 6d and 7s singlets and 6d 3Po share no pair with any other entry.
-    others = np.concatenate([tables[k] for k in range(158) if k not in (108, 109, 111, 112)], axis=1).T
-    other_pairs = set(map(tuple, others))
-    for k in (108, 109, 111, 112):
-        assert not other_pairs & set(map(tuple, tables[k].T)), k
-
-
-@pytest.mark.parametrize("level, column, nu, sigma", PAIRS)
-def test_published_pairs(tables, level, column, nu, sigma):
-    if nu is not None:
-        assert tables[level][0, column] == nu
-    if sigma is not None:
-        assert tables[level][1, column] == sigma
-
-
-@pytest.mark.parametrize("level", LEVELS)
-def test_layout(tables, level):
-    N, _, _, _, _, g, repeated, count, _ = entry(level)
-    nu, sigma = tables[level]
-    head = HEAD.get(level, level)
-    # Zeros only in windows: pairs of columns between two data points, at their frequencies.
-    starts = windows(tables[level])
-    zeros = np.flatnonzero(sigma == 0.0)
-    assert list(zeros) == [c + i for c in starts for i in (0, 1)] and len(starts) == count
-    assert np.all(sigma[sigma != 0.0] > 0.0) and not np.any(np.signbit(sigma))
-    for c in starts:
-        assert nu[c] == nu[c - 1] > nu[c + 1] == nu[c + 2] and sigma[c - 1] > 0 and sigma[c + 2] > 0
-    if head in ZERO_COLUMNS:
-        assert starts == ZERO_COLUMNS[head]
-    if head in WINDOWS:
-        stated = WINDOWS[head]
-        assert [(nu[c - 1], nu[c + 2]) for c in starts] == [(w[1], w[2]) for w in stated]
-        for c, w in zip(starts, stated):
-            if w[0] is not None:
-                assert c == w[0]
-            if len(w) == 5:
-                assert (sigma[c - 1], sigma[c + 2]) == (w[3], w[4])
-    if starts:
-        assert starts[0] == repeated + 1 and 77 <= starts[0] <= 80 and N - starts[-1] - 2 >= 39
-    # One repeated column, before the first window; elsewhere the frequency falls strictly (but for the stray
-    # column 759 of level 152, which stands below both its neighbours).
-    copies = [c for c in range(1, N) if nu[c] == nu[c - 1] and sigma[c] == sigma[c - 1]]
-    assert copies == ([repeated] if repeated else [])
-    joints = {repeated} | {c for c in starts} | {c + 2 for c in starts}
-    stray = {760} if level == 152 else set()
-    assert [c for c in range(1, N) if not nu[c] < nu[c - 1]] == sorted((joints - {None}) | stray)
-    # The data set's precision.
-    assert all(float(f"{v:.5e}") == v for v in nu) and all(float(f"{v:.2e}") == v for v in sigma)
-
-
-@pytest.mark.parametrize("level", LEVELS)
-def test_high_frequency_tail(tables, level):
-    """Columns 0 to g on the grid nu_0 e^(-0.02 j) (to 6 parts in a million; 5 from level 144 on) with the
-    cross section rising strictly, as sigma_0 e^(0.06 j) to within the published tolerance: 1 % for levels 113-120,
-    0.6 % for levels 121-143, 0.5 % from 144 on, two units of the third digit for levels 107-112."""
-    _, _, _, _, _, g, _, _, _ = entry(level)
-    nu, sigma = tables[level]
-    j = np.arange(g + 1)
-    grid = nu[0] * np.exp(-0.02 * j)
-    np.testing.assert_allclose(nu[:g + 1], grid, rtol=5e-6 if level >= 144 else 6e-6, atol=0)
-    assert np.all(np.diff(sigma[:g + 1]) > 0)
-    law = sigma[0] * np.exp(0.06 * j)
-    if level in (107, 108, 109, 111, 112):
-        assert np.all(np.abs(sigma[:g + 1] - law) <= 2 * 10.0 ** (np.floor(np.log10(law)) - 2) * (1 + 1e-9))
-    elif level >= 113:
-        rtol = 1e-2 if level <= 120 or level == 122 or level == 127 else 6e-3 if level <= 143 else 5e-3
-        np.testing.assert_allclose(sigma[:g + 1], law, rtol=rtol, atol=0)
-    # Where the tail ends before the repeated column, the next column is off its grid.
-    if g < 77:
-        assert abs(nu[g + 1] / (nu[0] * np.exp(-0.02 * (g + 1))) - 1) > 6e-6
-
-
-def test_low_frequency_steps(tables):
-    """The last steps lie at the published distances (about, to three digits: within 5e9 s-1 of the rounded
-    value), equal across the tables to within 3e9 s-1 (1e9 s-1 for the tables of levels 111-127)."""
-    def steps(k, count):
-        nu = tables[k][0]
-        return np.diff(nu[::-1])[:count]
-
-    for k, count in LOW_END.items():
-        np.testing.assert_allclose(steps(k, count), LOW_END_STEPS[:count], rtol=0, atol=5e10 + 5e9)
-    for count, levels, spread in ((12, [k for k, m in LOW_END.items() if m == 12], 3e9),
-                                  (6, LOW_END_SEVEN, 1e9)):
-        all_steps = np.array([steps(k, count) for k in levels])
-        assert np.all(all_steps.max(axis=0) - all_steps.min(axis=0) <= spread)
-    np.testing.assert_allclose(steps(118, 2), [4.64e13, 8.40e13], rtol=0, atol=5e10 + 5e9)
-
-
-@pytest.mark.parametrize("level", sorted(RISING))
-def test_final_rise(tables, level):
-    sigma = tables[level][1]
-    assert np.all(np.diff(sigma[RISING[level]:]) > 0)
-
-
-@pytest.mark.parametrize("level", sorted(THRESHOLDS))
-def test_lowest_frequency_against_threshold(tables, energies, level):
-    """The level energies honour the thresholds: h nu_last - (I - E_K) in per cent of I - E_K."""
-    low, high = THRESHOLDS[level]
-    assert low <= percent_above_threshold(tables[level], level, energies) <= high
-    E, I = energies
-    excess = H * tables[level][0, -1] - (I - E[level])
-    if level in LEVELS_123_144:
-        assert excess <= 0.009
-    if level in THRESHOLD_EV:
-        assert abs(excess - THRESHOLD_EV[level]) <= 5e-5
-
-
-def test_windows_at_common_total_energies(tables, energies):
-    """In the tables of levels 87-107 the lower edges of the windows lie at common total energies h nu_b + E_K,
-    each within 0.05 eV across the tables and of its published value (to one decimal)."""
-    E, _ = energies
-    for stated, count in ((NOTCH_ENERGIES_SINGLET, 7), (NOTCH_ENERGIES_TRIPLET, 9)):
-        rows = []
-        for k in range(87, 108):
-            table = tables[k]
-            if table.shape[1] and len(windows(table)) == count:
-                rows.append([H * table[0, c + 2] + E[k] for c in windows(table)])
-        rows = np.array(rows)
-        for i, value in enumerate(stated):
-            if isinstance(value, tuple):
-                assert np.all((rows[:, i] >= value[0]) & (rows[:, i] <= value[1]))
-            else:
-                assert rows[:, i].max() - rows[:, i].min() < 0.05
-                assert np.all(np.abs(rows[:, i] - value) <= 0.05 + 1e-9)
-    # The common ones agree between singlets and triplets.
-    singlet = [H * tables[87][0, c + 2] + E[87] for c in windows(tables[87])]
-    triplet = [H * tables[103][0, c + 2] + E[103] for c in windows(tables[103])]
-    np.testing.assert_allclose(singlet, [triplet[i] for i in (0, 1, 3, 4, 5, 6, 7)], rtol=0, atol=0.05)
-
-
-@pytest.mark.parametrize("level", [107, 108, 109, 111, 112])
-def test_windows_above_lowest_frequency(tables, level):
-    nu = tables[level][0]
-    above = [H * (nu[c + 2] - nu[-1]) for c in windows(tables[level])]
-    stated = ABOVE_LAST_TRIPLET if len(above) == 9 else ABOVE_LAST_SINGLET
-    np.testing.assert_allclose(above, stated, rtol=0, atol=0.03)
-
-
-@pytest.mark.parametrize("level", [121, 124, 130, 131, 134, 135, 139, 140, 141, 142, 143, 144])
-def test_window_bands_123_144(tables, level):
-    nu = tables[level][0]
-    starts = windows(tables[level])
-    bands = BANDS_123_144 if len(starts) == 9 else [BANDS_123_144[i] for i in (0, 1, 3, 4, 5, 6, 7)]
-    for c, (b_low, b_high, a_low, a_high) in zip(starts, bands):
-        assert b_low <= nu[c + 2] <= b_high and a_low <= nu[c - 1] <= a_high, (level, c)
-
-
-def test_window_bands_144_153(tables):
-    """The lower edges lie inside the published bands, no two tables sharing an edge frequency."""
-    edges = {}
-    for k in (144, 145, 146, 148, 149, 150, 151, 152, 153):
-        nu = tables[k][0]
-        starts = windows(tables[k])
-        bands = BANDS_145_153_TRIPLET if len(starts) == 9 else BANDS_145_153_SINGLET
-        assert [bool(low <= nu[c + 2] <= high) for c, (low, high) in zip(starts, bands)] == [True] * len(bands), k
-        edges[k] = {float(nu[c + i]) for c in starts for i in (0, 2)}
-    for a in edges:
-        for b in edges:
-            assert a == b or not edges[a] & edges[b], (a, b)
-
-
-@pytest.mark.parametrize("level", [111, 113, 114, 115, 116, 117, 118, 119, 120, 121, 124, 130, 131, 134, 135, 139,
-                                   140, 141, 142, 143, 144])
-def test_smallest_cross_section(tables, level):
-    sigma = tables[level][1]
-    positive = sigma[sigma > 0]
-    column = {114: 1182, 140: 1168}.get(level, 0)
-    assert positive.min() == sigma[column] and list(np.flatnonzero(sigma == sigma[column])) == [column]
-
-
-def test_whole_table(tables):
-    """The totals of the whole list."""
-    empty = [k for k in range(158) if tables[k].shape[1] == 0]
-    assert empty == [50, 51, 59, 61, 63, 86, 88, 110, 125, 132, 133, 136, 154, 155, 156, 157]
-    assert sum(t.shape[1] for t in tables) == 168209 and sum(t.size for t in tables) == 336418
-    distinct = []
-    for t in tables:
-        if t.shape[1] and not any(t.shape == d.shape and np.array_equal(t, d) for d in distinct):
-            distinct.append(t)
-    assert len(distinct) == 91
-    rows_0 = [tuple(d[0]) for d in distinct]
-    assert len(set(rows_0)) == 91
-    gaps = [len(windows(t)) if t.shape[1] else 0 for t in tables]
-    assert sum(gaps) == 505 and sum(2 * g for g in gaps) == 1010
-    assert [k for k, g in enumerate(gaps) if g] == [k for k in range(87, 154) if tables[k].shape[1]]
-    nu = np.concatenate([t[0] for t in tables])
-    sigma = np.concatenate([t[1] for t in tables])
-    assert nu.max() == 3.28978e17 and nu.min() == 5.13527e13
-    assert sigma[sigma > 0].min() == 5.77e-23 and sigma.max() == 4.06e-14
-    np.testing.assert_array_equal(tables[5][:, 128], tables[148][:, 0])
-    assert tables[5].shape[1] == 129 and min(t.shape[1] for t in tables if t.shape[1]) == 129
-    assert max(t.shape[1] for t in tables) == tables[152].shape[1] == 1381
-
-
-def test_calls_return_fresh_read_only_copies(tables):
-    with pytest.raises(ValueError):
-        tables[103][0, 0] = 1.0
-    again = element.c_i.sigma_vs_nu_K()
-    assert again is not tables and all(np.array_equal(a, b) for a, b in zip(again, tables))
-    assert not np.shares_memory(again[103], tables[106]) and not np.shares_memory(again[103], tables[103])
+# Every stated pair, for the test over all ions: {ion: {level: [(column, frequency or None, cross section or None)]}};
+# a pair stated for levels 0-75 holds for every level that shares the table.
+STATED_PAIRS = {"c_i": {}, "c_ii": {}}
+for _level, _column, _nu, _sigma in C_I_GROUP_PAIRS:
+    for _k in C_I_GROUP[_level]:
+        STATED_PAIRS["c_i"].setdefault(_k, []).append((_column, _nu, _sigma))
+for _level, _column, _nu, _sigma in C_I_PAIRS:
+    STATED_PAIRS["c_i"].setdefault(_level, []).append((_column, _nu, _sigma))
+for _level, _column, _nu, _sigma in C_II_PAIRS:
+    STATED_PAIRS["c_ii"].setdefault(_level, []).append((_column, _nu, _sigma))
