@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "korvane/detail/check.hpp"
+#include "korvane/detail/constants.hpp"
 #include "korvane/detail/lists.hpp"
 #include "korvane/population/detail/partition_function.hpp"
 #include "korvane/types.hpp"
@@ -14,11 +15,10 @@ namespace korvane::population::boltzmann_distribution {
 // The fraction of the ion's particles in each level of g_K; E_K beyond g_K is not read.
 inline Vector n_K(const Scalar& T, const Vector& g_K, const Vector& E_K)
 {
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
     const Eigen::Index K = g_K.size();
     korvane::detail::require_size("population.boltzmann_distribution.n_K", "E_K", std::size_t(E_K.size()), "g_K",
                                   std::size_t(K));
-    const double kT = k_B * T;
+    const double kT = korvane::constants::k_B * T;
     using detail::partition_function;
 
     double E_0 = 0.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/transition/detail/ladder.hpp"
 #include "korvane/types.hpp"
 
@@ -33,8 +34,7 @@ namespace korvane::transition::collisional_deexcitation {
 
 inline Scalar R_ji(const Scalar& T, const Scalar& R_ij, const Scalar& g_i, const Scalar& g_j, const Scalar& E_ij)
 {
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
-    return detail::collisional_deexcitation::times_exp(R_ij, E_ij / (k_B * T)) * g_i / g_j;
+    return detail::collisional_deexcitation::times_exp(R_ij, E_ij / (korvane::constants::k_B * T)) * g_i / g_j;
 }
 
 // Entry (j, i) for i < j from the upper triangle of R_KK; zero on and above the diagonal.

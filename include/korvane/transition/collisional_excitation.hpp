@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/transition/detail/ladder.hpp"
 #include "korvane/transition/detail/log_table.hpp"
 #include "korvane/types.hpp"
@@ -68,7 +69,7 @@ struct Conditions {
     Conditions(double T_, double N_e)
         : T(T_),
           log10_T(std::log10(T_)),
-          kT(8.617333262e-05 * T_),  // k_B in eV K-1
+          kT(korvane::constants::k_B * T_),
           // h^2 / ((2 pi m_e)^(3/2) k^(1/2)) in cgs units, times N_e and T^(-1/2)
           prefactor(8.62913210858377e-06 * N_e * std::pow(T_, -0.5))
     {

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/math/trapezoid.hpp"
 #include "korvane/transition/detail/ladder.hpp"
 #include "korvane/transition/detail/log_table.hpp"
@@ -16,8 +17,8 @@
 
 namespace korvane::transition::detail::photoionization {
 
-constexpr double c = 2.99792458e+17;           // speed of light in nm s-1
-constexpr double a = 1.5091901796421518e+29;   // 1e-4 / h in J-1 s-1: a F_nu / nu is a photon flux per cm2
+using korvane::constants::c_nm;
+constexpr double a = 1.5091901796421518e+29;  // 1e-4 / h in J-1 s-1: a F_nu / nu is a photon flux per cm2
 
 // The spectrum as every level's rate needs it, prepared once per call: its logarithms for the
 // look-up and its range in wavelength and in frequency.
@@ -31,7 +32,7 @@ struct Spectrum {
     {
         if (empty)
             return;
-        const Vector nu_L = c / F_lambda_vs_lambda.row(0).transpose().array();
+        const Vector nu_L = c_nm / F_lambda_vs_lambda.row(0).transpose().array();
         nu_min = nu_L.minCoeff(), nu_max = nu_L.maxCoeff();
         lambda_min = F_lambda_vs_lambda.row(0).minCoeff(), lambda_max = F_lambda_vs_lambda.row(0).maxCoeff();
     }
@@ -83,8 +84,8 @@ inline double unattenuated(const BivariateTable& sigma_vs_nu_as_given, const Spe
     for (Eigen::Index k = 0; k < N; ++k) {
         // c / (c / lambda) may round just outside the spectrum at the grid's ends; clamped, the look-up
         // reads the spectrum's end value there instead of the 1.0 of a point outside it.
-        const double lambda = std::clamp(c / nu(k), F.lambda_min, F.lambda_max);
-        const double F_nu = (c / (nu(k) * nu(k))) * F.log.at_log10(math::detail::log10(lambda), F_hint);  // W m-2 Hz-1
+        const double lambda = std::clamp(c_nm / nu(k), F.lambda_min, F.lambda_max);
+        const double F_nu = (c_nm / (nu(k) * nu(k))) * F.log.at_log10(math::detail::log10(lambda), F_hint);  // W m-2 Hz-1
         C(k) = ((a * sigma_log.at_log10(math::detail::log10(nu(k)), sigma_hint)) * F_nu) / nu(k);
     }
     return math::trapezoid::F_dx(C, d_nu);

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "korvane/detail/check.hpp"
+#include "korvane/detail/constants.hpp"
 #include "korvane/detail/lists.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::thermodynamics::detail {
-
-constexpr double erg_per_eV = 1.602176634e-12;
 
 enum class Direction { downward, upward };
 
@@ -47,7 +46,7 @@ double exchange(const char* function, const Names& names, const Vector& n_K, con
     double sum = 0.0;
     for (Eigen::Index i = 0; i < K; ++i)
         for (Eigen::Index j = 0; j < i; ++j) {
-            const double gap = erg_per_eV * (E_K(i) - E_K(j));  // erg, signed
+            const double gap = korvane::constants::erg_per_eV * (E_K(i) - E_K(j));  // erg, signed
             if constexpr (direction == Direction::downward)
                 sum += (gap * R_KK(i, j)) * n_K(i);
             else
