@@ -46,11 +46,11 @@ inline Vector Sigma_Z(const Scalar& T, const std::vector<Vector>& g_ZK, const st
 {
     using korvane::constants::k_B;
     const std::size_t Z = g_ZK.size();
-    korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK", E_ZK.size(), "g_ZK", Z);
+    korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK", E_ZK, "g_ZK", Z);
     Vector Sigma = Vector::Zero(Eigen::Index(Z));
     for (std::size_t z = 0; z < Z; ++z) {
         korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK[z]",
-                                      std::size_t(E_ZK[z].size()), "g_ZK[z]", std::size_t(g_ZK[z].size()));
+                                      E_ZK[z], "g_ZK[z]", std::size_t(g_ZK[z].size()));
         Sigma(z) = detail::partition_function(g_ZK[z], E_ZK[z], 0.0, k_B * T);
     }
     return Sigma;
@@ -63,7 +63,7 @@ inline Vector Phi_Z(const Scalar& T, const Vector& I_Z, const std::vector<Vector
 {
     using korvane::constants::k_B;
     const std::size_t Z = std::size_t(I_Z.size());
-    korvane::detail::require_size("population.saha_ionization_equation.Phi_Z", "g_ZK", g_ZK.size(), "I_Z", Z);
+    korvane::detail::require_size("population.saha_ionization_equation.Phi_Z", "g_ZK", g_ZK, "I_Z", Z);
 
     const double Lambda = detail::thermal_wavelength(T);
     const Vector Sigma = Sigma_Z(T, g_ZK, E_ZK);
@@ -135,9 +135,13 @@ inline std::vector<Vector> n_ZK(const std::vector<Vector>& n_ZK, const Scalar& T
                                 const Vector& I_Z, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
 {
     const std::size_t Z = std::size_t(I_Z.size());
-    korvane::detail::require_size("population.saha_ionization_equation.n_ZK", "n_ZK", n_ZK.size(), "I_Z", Z);
+    korvane::detail::require_size("population.saha_ionization_equation.n_ZK", "n_ZK", n_ZK, "I_Z", Z);
     const Vector N = N_Z(T, N_e, I_Z, g_ZK, E_ZK);
-    return korvane::detail::tabulate(Z, [&](std::size_t z) -> Vector { return n_ZK[z] * N(Eigen::Index(z)); });
+    std::vector<Vector> n;
+    n.reserve(Z);
+    for (std::size_t z = 0; z < Z; ++z)
+        n.push_back(n_ZK[z] * N(Eigen::Index(z)));
+    return n;
 }
 
 // n_ZK at each spatial point, with its own temperature and electron density.
@@ -145,11 +149,11 @@ inline std::vector<std::vector<Vector>> n_XZK(const std::vector<std::vector<Vect
                                               const Vector& N_e_X, const Vector& I_Z,
                                               const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
 {
+    constexpr const char* function = "population.saha_ionization_equation.n_XZK";
     const std::size_t X = std::size_t(T_X.size());
-    korvane::detail::require_size("population.saha_ionization_equation.n_XZK", "n_XZK", n_XZK.size(), "T_X", X);
-    korvane::detail::require_size("population.saha_ionization_equation.n_XZK", "N_e_X", std::size_t(N_e_X.size()),
-                                  "T_X", X);
-    return korvane::detail::tabulate(X, [&](std::size_t x) {
+    korvane::detail::require_size(function, "n_XZK", n_XZK, "T_X", X);
+    korvane::detail::require_size(function, "N_e_X", N_e_X, "T_X", X);
+    return korvane::detail::each(function, "point", X, [&](std::size_t x) {
         const auto i = Eigen::Index(x);
         return n_ZK(n_XZK[x], T_X(i), N_e_X(i), I_Z, g_ZK, E_ZK);
     });

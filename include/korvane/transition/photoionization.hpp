@@ -103,15 +103,20 @@ inline Vector unattenuated_K(const std::vector<BivariateTable>& sigma_vs_nu_K, c
 inline std::vector<Vector> unattenuated_ZK(const std::vector<std::vector<BivariateTable>>& sigma_vs_nu_ZK,
                                            const Spectrum& F)
 {
-    const std::size_t Z = sigma_vs_nu_ZK.size();
-    return korvane::detail::tabulate(
-        Z, [&](std::size_t z) { return z + 1 < Z ? unattenuated_K(sigma_vs_nu_ZK[z], F) : Vector(); });
+    std::vector<Vector> R(sigma_vs_nu_ZK.size());
+    for (std::size_t z = 0; z + 1 < R.size(); ++z)
+        R[z] = unattenuated_K(sigma_vs_nu_ZK[z], F);
+    return R;
 }
 
 inline std::vector<Vector> attenuate_ZK(const std::vector<Vector>& R_ZK, double tau)
 {
     const double attenuation = std::exp(-tau);
-    return korvane::detail::tabulate(R_ZK.size(), [&](std::size_t z) { return attenuate_each(R_ZK[z], attenuation); });
+    std::vector<Vector> R;
+    R.reserve(R_ZK.size());
+    for (const Vector& R_K : R_ZK)
+        R.push_back(attenuate_each(R_K, attenuation));
+    return R;
 }
 
 }  // namespace korvane::transition::detail::photoionization
@@ -144,10 +149,11 @@ inline std::vector<std::vector<Vector>> R_XZK(const Vector& x_X,
                                               const BivariateTable& F_lambda_vs_lambda, const Vector& tau_X)
 {
     using namespace detail::photoionization;
-    detail::require_vector("transition.photoionization.R_XZK", "tau_X", tau_X, "x_X", x_X.size());
+    constexpr const char* function = "transition.photoionization.R_XZK";
+    detail::require_size(function, "tau_X", tau_X, "x_X", x_X.size());
     const std::vector<Vector> R_ZK = unattenuated_ZK(sigma_vs_nu_ZK, Spectrum(F_lambda_vs_lambda));
-    return korvane::detail::tabulate(std::size_t(x_X.size()),
-                                     [&](std::size_t x) { return attenuate_ZK(R_ZK, tau_X(Eigen::Index(x))); });
+    return detail::each(function, "point", std::size_t(x_X.size()),
+                        [&](std::size_t x) { return attenuate_ZK(R_ZK, tau_X(Eigen::Index(x))); });
 }
 
 }  // namespace korvane::transition::photoionization
