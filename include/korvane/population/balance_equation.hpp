@@ -47,7 +47,8 @@ inline void assemble_S(Matrix& S_KK, const char* function, const std::vector<Mat
         if (R_ij_ZKK[z].cols() != K)
             fail(function, "R_ij_ZKK[" + std::to_string(z) + "] is not square");
         if (R_ji_ZKK[z].rows() != K || R_ji_ZKK[z].cols() != K)
-            fail(function, "R_ji_ZKK[" + std::to_string(z) + "] is not shaped like R_ij_ZKK[" + std::to_string(z) + "]");
+            fail(function,
+                 "R_ji_ZKK[" + std::to_string(z) + "] is not shaped like R_ij_ZKK[" + std::to_string(z) + "]");
         S_KK.block(o_Z[z], o_Z[z], K, K) = R_ij_ZKK[z] + R_ji_ZKK[z];
         o_Z[z + 1] = o_Z[z] + K;
     }

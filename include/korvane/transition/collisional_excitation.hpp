@@ -140,7 +140,8 @@ inline std::vector<std::vector<Matrix>> R_XZKK(const Vector& T_X, const Vector& 
     });
     return detail::each(function, "point", X, [&](std::size_t x) {
         const Conditions c(T_X(Eigen::Index(x)), N_e_X(Eigen::Index(x)));
-        return detail::each(function, "ion", Z, [&](std::size_t z) { return rates_KK(function, c, g_ZK[z], E_ZK[z], U_Z[z]); });
+        return detail::each(function, "ion", Z,
+                            [&](std::size_t z) { return rates_KK(function, c, g_ZK[z], E_ZK[z], U_Z[z]); });
     });
 }
 

@@ -51,7 +51,8 @@ inline Vector integrals_K(const char* function, const std::vector<BivariateTable
 }
 
 // One vector per ion; the highest stage gets an empty one, and v_ZK needs no entry for it.
-inline std::vector<Vector> integrals_ZK(const char* function, const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
+inline std::vector<Vector> integrals_ZK(const char* function,
+                                        const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
                                         const BivariateTable& f_vs_v, const std::vector<Vector>& v_ZK)
 {
     const std::size_t Z = sigma_vs_v_ZK.size();

@@ -85,7 +85,8 @@ inline double unattenuated(const BivariateTable& sigma_vs_nu_as_given, const Spe
         // c / (c / lambda) may round just outside the spectrum at the grid's ends; clamped, the look-up
         // reads the spectrum's end value there instead of the 1.0 of a point outside it.
         const double lambda = std::clamp(c_nm / nu(k), F.lambda_min, F.lambda_max);
-        const double F_nu = (c_nm / (nu(k) * nu(k))) * F.log.at_log10(math::detail::log10(lambda), F_hint);  // W m-2 Hz-1
+        // W m-2 Hz-1
+        const double F_nu = (c_nm / (nu(k) * nu(k))) * F.log.at_log10(math::detail::log10(lambda), F_hint);
         C(k) = ((a * sigma_log.at_log10(math::detail::log10(nu(k)), sigma_hint)) * F_nu) / nu(k);
     }
     return math::trapezoid::F_dx(C, d_nu);
