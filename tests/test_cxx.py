@@ -1,12 +1,15 @@
-"""The C++ side on its own: every header compiles in any order, the x86-64-v3 build of the NLTE step's
-LU solve defines no symbol that could stand in for the baseline build, and the baseline build (the
-header-only library without it, as a C++ program uses it) gives the module's steps."""
+"""The C++ side on its own: every header compiles alone and in any order, each umbrella header holds its
+whole folder, the x86-64-v3 build of the NLTE step's LU solve defines no symbol that could stand in for the
+baseline build, and the baseline build (the header-only library without it, as a C++ program uses it)
+gives the module's steps."""
 
 import os
 import platform
+import re
 import shlex
 import shutil
 import subprocess
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import numpy as np
@@ -43,6 +46,37 @@ def test_headers_compile_in_either_order(tmp_path):
     for name, run in runs.items():
         _, errors = run.communicate()
         assert run.returncode == 0, f"{name} order:\n{errors[:3000]}"
+
+
+def test_each_header_compiles_alone(tmp_path):
+    # Each header, the umbrella headers among them, with nothing ahead of it but Eigen: Eigen, which every
+    # header reaches through korvane/types.hpp, is parsed once into a precompiled header, so that each
+    # check takes well under a second.
+    eigen = tmp_path / "eigen.hpp"
+    eigen.write_text("#include <Eigen/Dense>\n")
+    subprocess.run(compile_command("-x", "c++-header", str(eigen), "-o", f"{eigen}.gch"), check=True)
+    headers = sorted(str(h.relative_to(INCLUDE)) for h in INCLUDE.rglob("*.hpp"))
+
+    def check(header):
+        run = subprocess.run(compile_command("-fsyntax-only", "-w", "-include", str(eigen), "-x", "c++", "-"),
+                             input=f"#include <{header}>\n", capture_output=True, text=True)
+        return header, run.returncode, run.stderr
+
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        failures = [f"{header}:\n{errors[:2000]}" for header, code, errors in pool.map(check, headers) if code]
+    assert not failures, "\n".join(failures)
+
+
+UMBRELLAS = sorted(h.stem for h in (INCLUDE / "korvane").glob("*.hpp") if (INCLUDE / "korvane" / h.stem).is_dir())
+
+
+@pytest.mark.parametrize("folder", UMBRELLAS)
+def test_umbrella_header_includes_its_whole_folder(folder):
+    # Every public header of the folder (those outside detail/), no more.
+    root = INCLUDE / "korvane" / folder
+    public = {str(h.relative_to(INCLUDE)) for h in root.rglob("*.hpp") if "detail" not in h.relative_to(root).parts}
+    umbrella = (INCLUDE / "korvane" / f"{folder}.hpp").read_text()
+    assert set(re.findall(r'^#include "(korvane/[^"]+)"$', umbrella, re.MULTILINE)) == public
 
 
 @pytest.mark.skipif(platform.machine() != "x86_64", reason="x86-64 only")

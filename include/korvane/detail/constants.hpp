@@ -10,7 +10,10 @@ inline constexpr double c_nm = 2.99792458e+17;            // speed of light, nm 
 inline constexpr double m_e_c2 = 510998.95;               // electron rest energy, eV
 inline constexpr double erg_per_eV = 1.602176634e-12;     // erg eV-1
 inline constexpr double hc_erg_A = 1.98644586e-8;         // h c, erg A
+inline constexpr double cm_per_au = 1.495978707e13;       // centimetres per astronomical unit (exact)
+inline constexpr double pi = 3.141592653589793;           // pi
 inline constexpr double two_pi = 6.283185307179586;       // 2 pi
 inline constexpr double eight_pi = 25.132741228718345;    // 8 pi
+inline constexpr double sqrt_two_pi = 2.506628274631001;  // sqrt(2 pi)
 
 }  // namespace korvane::constants

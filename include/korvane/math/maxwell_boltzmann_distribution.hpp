@@ -14,7 +14,7 @@ namespace korvane::math::maxwell_boltzmann_distribution {
 // There is no factor 4 pi v^2; multiply by it for the density of speeds.
 inline Vector P_v_X(const Vector& v_X, const Vector& T_X, const Scalar& m)
 {
-    korvane::detail::require_size("math.maxwell_boltzmann_distribution.P_v_X", "T_X", std::size_t(T_X.size()),
+    korvane::detail::require_size("math.maxwell_boltzmann_distribution.P_v_X", "T_X", T_X,
                                   "v_X", std::size_t(v_X.size()));
     Vector P_X(v_X.size());
     for (Eigen::Index i = 0; i < v_X.size(); ++i) {

@@ -24,7 +24,7 @@ Scalar sum(const Eigen::MatrixBase<Y>& y_X, const Vector& x_X)
 // The integral of y_X over the abscissae x_X; the length of y_X bounds the sum.
 inline Scalar F(const Vector& y_X, const Vector& x_X)
 {
-    korvane::detail::require_size("math.trapezoid.F", "x_X", std::size_t(x_X.size()), "y_X",
+    korvane::detail::require_size("math.trapezoid.F", "x_X", x_X, "y_X",
                                   std::size_t(y_X.size()));
     return detail::sum(y_X, x_X);
 }

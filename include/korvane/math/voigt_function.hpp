@@ -6,6 +6,7 @@
 #include <string>
 
 #include "korvane/detail/check.hpp"
+#include "korvane/detail/constants.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::math::voigt_function {
@@ -29,7 +30,7 @@ inline Vector H_X(const Vector& u_X, const Scalar& a, const int& Y)
     const Vector w_Y = Vector::LinSpaced(Y, u_X.minCoeff(), u_X.maxCoeff());
     const Vector e_Y = w_Y.unaryExpr([](Scalar w) { return std::exp(-std::pow(w, 2.0)); });
     const Scalar a2 = std::pow(a, 2.0);
-    const Scalar a_over_pi = a / 3.141592653589793;
+    const Scalar a_over_pi = a / korvane::constants::pi;
 
     // square() is the correctly rounded product, as pow(d, 2.0) is; halving by * 0.5 rounds as / 2 does
     // and spares a division.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::math::voigt_function_tasitsiomi {
@@ -11,7 +12,7 @@ namespace korvane::math::voigt_function_tasitsiomi {
 // dropped, which also discards the division by u^2 = 0 at the line centre.
 inline Vector H_X(const Vector& u_X, const Scalar& a)
 {
-    constexpr Scalar pi = 3.141592653589793;
+    using korvane::constants::pi;
     constexpr Scalar sqrt_pi = 1.772453850905516;
     constexpr Scalar chi = 21.0;
     constexpr Scalar kappa_1 = 4.421, kappa_2 = -9.207, kappa_3 = 5.674;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::math::voigt_profile {
@@ -10,7 +11,7 @@ namespace korvane::math::voigt_profile {
 // H_E / (sigma sqrt(2 pi)), the square root taken at run time.
 inline Vector V_E(const Vector& H_E, const Scalar& sigma)
 {
-    const Scalar d = std::sqrt(6.283185307179586) * sigma;
+    const Scalar d = std::sqrt(korvane::constants::two_pi) * sigma;
     return H_E / d;
 }
 

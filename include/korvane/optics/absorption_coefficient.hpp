@@ -1,20 +1,22 @@
 #pragma once
 // The absorption coefficient of a spectral line across its profile.
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::optics::absorption_coefficient {
 
 // Centimetres per au: the coefficient comes out per cm and is returned per au, the unit of the
 // coordinates that the optical depth integrates over.
-inline constexpr Scalar cm_per_au = 1.495978707e13;
+inline constexpr Scalar cm_per_au = korvane::constants::cm_per_au;
 
 namespace detail {
 
 // n * A_ji * (g_j / g_i) * c^2 / (8 pi nu_ij^2) per au, the factor of the profile H_E.
 inline Scalar scale(const Scalar& n, const Scalar& g_j, const Scalar& g_i, const Scalar& nu_ij, const Scalar& A_ji)
 {
-    return A_ji * g_j / g_i * (2.99792458e10 * 2.99792458e10) / (25.132741228718345 * (nu_ij * nu_ij)) * n * cm_per_au;
+    using korvane::constants::c;
+    return A_ji * g_j / g_i * (c * c) / (korvane::constants::eight_pi * (nu_ij * nu_ij)) * n * cm_per_au;
 }
 
 }  // namespace detail

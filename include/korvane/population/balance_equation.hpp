@@ -36,9 +36,9 @@ inline void assemble_S(Matrix& S_KK, const char* function, const std::vector<Mat
     using korvane::detail::require_size;
     const std::size_t Z = R_ij_ZKK.size();
     const Eigen::Index N = S_KK.rows();
-    require_size(function, "R_ji_ZKK", R_ji_ZKK.size(), "R_ij_ZKK", Z);
+    require_size(function, "R_ji_ZKK", R_ji_ZKK, "R_ij_ZKK", Z);
     if (!R_ik_ZK.empty())
-        require_size(function, "R_ki_ZK", R_ki_ZK.size(), "R_ik_ZK", R_ik_ZK.size() - 1);
+        require_size(function, "R_ki_ZK", R_ki_ZK, "R_ik_ZK", R_ik_ZK.size() - 1);
 
     // Bound-bound rates: the diagonal blocks, one stage after another.
     std::vector<Eigen::Index> o_Z(Z + 1, 0);
@@ -47,7 +47,8 @@ inline void assemble_S(Matrix& S_KK, const char* function, const std::vector<Mat
         if (R_ij_ZKK[z].cols() != K)
             fail(function, "R_ij_ZKK[" + std::to_string(z) + "] is not square");
         if (R_ji_ZKK[z].rows() != K || R_ji_ZKK[z].cols() != K)
-            fail(function, "R_ji_ZKK[" + std::to_string(z) + "] is not shaped like R_ij_ZKK[" + std::to_string(z) + "]");
+            fail(function,
+                 "R_ji_ZKK[" + std::to_string(z) + "] is not shaped like R_ij_ZKK[" + std::to_string(z) + "]");
         S_KK.block(o_Z[z], o_Z[z], K, K) = R_ij_ZKK[z] + R_ji_ZKK[z];
         o_Z[z + 1] = o_Z[z] + K;
     }
@@ -126,13 +127,6 @@ inline Vector conserving_solve(Matrix& A, const char* function, const std::vecto
     return korvane::population::detail::lu_solve(A, b);
 }
 
-inline void require_square(const char* function, const char* argument, const Matrix& M)
-{
-    if (M.rows() != M.cols())
-        korvane::detail::fail(function, std::string(argument) + " is " + std::to_string(M.rows()) + " x " +
-                                            std::to_string(M.cols()) + ", not square");
-}
-
 }  // namespace detail
 
 // The populations of all stages, one after another.
@@ -171,7 +165,7 @@ inline Matrix Q_KK(const Matrix& S_KK)
 // The transition operator of one step, the explicit inverse of I - Q Delta_t.
 inline Matrix P_KK(const Matrix& Q_KK, const Scalar& Delta_t)
 {
-    detail::require_square("population.balance_equation.P_KK", "Q_KK", Q_KK);
+    korvane::detail::require_square("population.balance_equation.P_KK", "Q_KK", Q_KK);
     Matrix A = Matrix::Identity(Q_KK.rows(), Q_KK.cols()) - Q_KK * Delta_t;
     const Eigen::PartialPivLU<Eigen::Ref<Matrix>> LU(A);
     return LU.inverse();
@@ -235,12 +229,12 @@ inline std::vector<std::vector<Vector>> n_t_plus_Delta_t_XZK(
     using korvane::detail::require_size;
     constexpr const char* function = "population.balance_equation.n_t_plus_Delta_t_XZK";
     const std::size_t X = std::size_t(x_X.size());
-    require_size(function, "n_t_XZK", n_t_XZK.size(), "x_X", X);
-    require_size(function, "R_ij_XZKK", R_ij_XZKK.size(), "x_X", X);
-    require_size(function, "R_ji_XZKK", R_ji_XZKK.size(), "x_X", X);
-    require_size(function, "R_ik_XZK", R_ik_XZK.size(), "x_X", X);
-    require_size(function, "R_ki_XZK", R_ki_XZK.size(), "x_X", X);
-    return korvane::detail::tabulate(X, [&](std::size_t x) {
+    require_size(function, "n_t_XZK", n_t_XZK, "x_X", X);
+    require_size(function, "R_ij_XZKK", R_ij_XZKK, "x_X", X);
+    require_size(function, "R_ji_XZKK", R_ji_XZKK, "x_X", X);
+    require_size(function, "R_ik_XZK", R_ik_XZK, "x_X", X);
+    require_size(function, "R_ki_XZK", R_ki_XZK, "x_X", X);
+    return korvane::detail::each(function, "point", X, [&](std::size_t x) {
         return n_t_plus_Delta_t_ZK(n_t_XZK[x], R_ij_XZKK[x], R_ji_XZKK[x], R_ik_XZK[x], R_ki_XZK[x], Delta_t);
     });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "korvane/detail/check.hpp"
+#include "korvane/detail/constants.hpp"
 #include "korvane/detail/lists.hpp"
 #include "korvane/population/detail/partition_function.hpp"
 #include "korvane/types.hpp"
@@ -14,11 +15,10 @@ namespace korvane::population::boltzmann_distribution {
 // The fraction of the ion's particles in each level of g_K; E_K beyond g_K is not read.
 inline Vector n_K(const Scalar& T, const Vector& g_K, const Vector& E_K)
 {
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
     const Eigen::Index K = g_K.size();
-    korvane::detail::require_size("population.boltzmann_distribution.n_K", "E_K", std::size_t(E_K.size()), "g_K",
+    korvane::detail::require_size("population.boltzmann_distribution.n_K", "E_K", E_K, "g_K",
                                   std::size_t(K));
-    const double kT = k_B * T;
+    const double kT = korvane::constants::k_B * T;
     using detail::partition_function;
 
     double E_0 = 0.0;
@@ -41,17 +41,17 @@ inline Vector n_K(const Scalar& T, const Vector& g_K, const Vector& E_K)
 // n_K of each ion at the one temperature T.
 inline std::vector<Vector> n_ZK(const Scalar& T, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
 {
-    korvane::detail::require_size("population.boltzmann_distribution.n_ZK", "E_ZK", E_ZK.size(), "g_ZK",
-                                  g_ZK.size());
-    return korvane::detail::tabulate(g_ZK.size(), [&](std::size_t z) { return n_K(T, g_ZK[z], E_ZK[z]); });
+    constexpr const char* function = "population.boltzmann_distribution.n_ZK";
+    korvane::detail::require_size(function, "E_ZK", E_ZK, "g_ZK", g_ZK.size());
+    return korvane::detail::each(function, "ion", g_ZK.size(), [&](std::size_t z) { return n_K(T, g_ZK[z], E_ZK[z]); });
 }
 
 // n_ZK at each temperature of T_X, with the same level data at every point.
 inline std::vector<std::vector<Vector>> n_XZK(const Vector& T_X, const std::vector<Vector>& g_ZK,
                                               const std::vector<Vector>& E_ZK)
 {
-    return korvane::detail::tabulate(std::size_t(T_X.size()),
-                                     [&](std::size_t x) { return n_ZK(T_X(Eigen::Index(x)), g_ZK, E_ZK); });
+    return korvane::detail::each("population.boltzmann_distribution.n_XZK", "point", std::size_t(T_X.size()),
+                                 [&](std::size_t x) { return n_ZK(T_X(Eigen::Index(x)), g_ZK, E_ZK); });
 }
 
 }  // namespace korvane::population::boltzmann_distribution

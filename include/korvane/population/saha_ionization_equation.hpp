@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "korvane/detail/check.hpp"
+#include "korvane/detail/constants.hpp"
 #include "korvane/detail/lists.hpp"
 #include "korvane/population/detail/partition_function.hpp"
 #include "korvane/types.hpp"
@@ -15,12 +16,10 @@ namespace korvane::population::detail {
 // The thermal de Broglie wavelength of the electron, in cm.
 inline double thermal_wavelength(const Scalar& T)
 {
-    constexpr double k_B = 8.617333262e-05;       // eV K-1
-    constexpr double h_eV_s = 4.135667696e-15;    // eV s
-    constexpr double c_cm_per_s = 2.99792458e10;  // cm s-1
-    constexpr double m_e_c2_eV = 510998.95;       // eV
-    const double m_e = m_e_c2_eV / std::pow(c_cm_per_s, 2);  // eV s2 cm-2
-    return std::sqrt(std::pow(h_eV_s, 2) / (((6.283185307179586 * m_e) * k_B) * T));
+    using korvane::constants::c, korvane::constants::h, korvane::constants::k_B, korvane::constants::m_e_c2,
+        korvane::constants::two_pi;
+    const double m_e = m_e_c2 / std::pow(c, 2);  // eV s2 cm-2
+    return std::sqrt(std::pow(h, 2) / (((two_pi * m_e) * k_B) * T));
 }
 
 // The logarithm of the Saha ratio of stage z, its partition functions taken in logarithms: for where
@@ -30,8 +29,7 @@ inline double thermal_wavelength(const Scalar& T)
 inline double log_saha_ratio(const Scalar& T, const Vector& I_Z, const std::vector<Vector>& g_ZK,
                              const std::vector<Vector>& E_ZK, std::size_t z)
 {
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
-    const double kT = k_B * T;
+    const double kT = korvane::constants::k_B * T;
     const double log_Sigma = log_partition_function(g_ZK[z], E_ZK[z], kT);
     if (log_Sigma == -INFINITY)
         return -INFINITY;
@@ -46,13 +44,13 @@ namespace korvane::population::saha_ionization_equation {
 // Partition function of each stage listed in g_ZK.
 inline Vector Sigma_Z(const Scalar& T, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
 {
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
+    using korvane::constants::k_B;
     const std::size_t Z = g_ZK.size();
-    korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK", E_ZK.size(), "g_ZK", Z);
+    korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK", E_ZK, "g_ZK", Z);
     Vector Sigma = Vector::Zero(Eigen::Index(Z));
     for (std::size_t z = 0; z < Z; ++z) {
         korvane::detail::require_size("population.saha_ionization_equation.Sigma_Z", "E_ZK[z]",
-                                      std::size_t(E_ZK[z].size()), "g_ZK[z]", std::size_t(g_ZK[z].size()));
+                                      E_ZK[z], "g_ZK[z]", std::size_t(g_ZK[z].size()));
         Sigma(z) = detail::partition_function(g_ZK[z], E_ZK[z], 0.0, k_B * T);
     }
     return Sigma;
@@ -63,9 +61,9 @@ inline Vector Sigma_Z(const Scalar& T, const std::vector<Vector>& g_ZK, const st
 inline Vector Phi_Z(const Scalar& T, const Vector& I_Z, const std::vector<Vector>& g_ZK,
                     const std::vector<Vector>& E_ZK)
 {
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
+    using korvane::constants::k_B;
     const std::size_t Z = std::size_t(I_Z.size());
-    korvane::detail::require_size("population.saha_ionization_equation.Phi_Z", "g_ZK", g_ZK.size(), "I_Z", Z);
+    korvane::detail::require_size("population.saha_ionization_equation.Phi_Z", "g_ZK", g_ZK, "I_Z", Z);
 
     const double Lambda = detail::thermal_wavelength(T);
     const Vector Sigma = Sigma_Z(T, g_ZK, E_ZK);
@@ -137,9 +135,13 @@ inline std::vector<Vector> n_ZK(const std::vector<Vector>& n_ZK, const Scalar& T
                                 const Vector& I_Z, const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
 {
     const std::size_t Z = std::size_t(I_Z.size());
-    korvane::detail::require_size("population.saha_ionization_equation.n_ZK", "n_ZK", n_ZK.size(), "I_Z", Z);
+    korvane::detail::require_size("population.saha_ionization_equation.n_ZK", "n_ZK", n_ZK, "I_Z", Z);
     const Vector N = N_Z(T, N_e, I_Z, g_ZK, E_ZK);
-    return korvane::detail::tabulate(Z, [&](std::size_t z) -> Vector { return n_ZK[z] * N(Eigen::Index(z)); });
+    std::vector<Vector> n;
+    n.reserve(Z);
+    for (std::size_t z = 0; z < Z; ++z)
+        n.push_back(n_ZK[z] * N(Eigen::Index(z)));
+    return n;
 }
 
 // n_ZK at each spatial point, with its own temperature and electron density.
@@ -147,11 +149,11 @@ inline std::vector<std::vector<Vector>> n_XZK(const std::vector<std::vector<Vect
                                               const Vector& N_e_X, const Vector& I_Z,
                                               const std::vector<Vector>& g_ZK, const std::vector<Vector>& E_ZK)
 {
+    constexpr const char* function = "population.saha_ionization_equation.n_XZK";
     const std::size_t X = std::size_t(T_X.size());
-    korvane::detail::require_size("population.saha_ionization_equation.n_XZK", "n_XZK", n_XZK.size(), "T_X", X);
-    korvane::detail::require_size("population.saha_ionization_equation.n_XZK", "N_e_X", std::size_t(N_e_X.size()),
-                                  "T_X", X);
-    return korvane::detail::tabulate(X, [&](std::size_t x) {
+    korvane::detail::require_size(function, "n_XZK", n_XZK, "T_X", X);
+    korvane::detail::require_size(function, "N_e_X", N_e_X, "T_X", X);
+    return korvane::detail::each(function, "point", X, [&](std::size_t x) {
         const auto i = Eigen::Index(x);
         return n_ZK(n_XZK[x], T_X(i), N_e_X(i), I_Z, g_ZK, E_ZK);
     });

@@ -13,7 +13,7 @@ namespace korvane::spectrum::gj_436_hemmick_2 {
 
 inline FixedTable<1118> E_q_lambda_vs_lambda()
 {
-    using detail::hc_erg_A;
+    using korvane::constants::hc_erg_A;
     detail::Draft<1118> d;
     d.t.leftCols<908>() = gj_436_hemmick::E_q_lambda_vs_lambda();
     for (int j = 0; j < 908; ++j)

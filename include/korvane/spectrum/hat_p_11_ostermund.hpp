@@ -9,7 +9,7 @@
 // with a per-column spread of 30 %; inside a group they run geometrically, up by a factor of 1.3 to 8 or
 // down by one of 1/8 to 1/1.3 (54 groups up and 51 down in all; the 1025.1 A group up by 51). Scaled so
 // that the table below 912 A, 1000-3000 A and the whole table give their stated totals, to 5 significant
-// digits.
+// digits, with the modelled columns held above the smallest value (column 0) and below the largest (565).
 
 #include <algorithm>
 #include <array>
@@ -141,11 +141,11 @@ inline FixedTable<570> E_q_lambda_vs_lambda()
     }
     for (int g = 0, column = 0; g + 1 < n; ++g) {
         for (int s = 1; s < knots[g].size; ++s)
-            d.t(0, column++) = detail::decimal(knots[g].x, 1);
+            d.t(0, column++) = korvane::detail::decimal(knots[g].x, 1);
         int first = column, last = column + count[g] + 1;
         std::int32_t x0 = knots[g].x, x1 = knots[g + 1].x;
-        d.t(0, first) = detail::decimal(x0, 1);
-        d.t(0, last) = detail::decimal(x1, 1);
+        d.t(0, first) = korvane::detail::decimal(x0, 1);
+        d.t(0, last) = korvane::detail::decimal(x1, 1);
         if (head[g])
             x0 += head[g], ++first;
         if (tail[g])
@@ -179,21 +179,21 @@ inline FixedTable<570> E_q_lambda_vs_lambda()
         while (d.x(last + 1) == d.x(j))
             ++last;
         if (last > j && !d.is_fixed(j)) {
-            const double u = detail::unit(12, j);
+            const double u = korvane::detail::unit_hash(12, j);
             const bool rise = d.x(j) == 1025.1 || u * left < up;
             if (d.x(j) != 1025.1)
                 up -= rise, --left;
             const double f =
-                d.x(j) == 1025.1 ? 51.0 : std::pow(rise ? 8.0 : 0.125, 0.1 + 0.9 * detail::unit(13, j));
+                d.x(j) == 1025.1 ? 51.0 : std::pow(rise ? 8.0 : 0.125, 0.1 + 0.9 * korvane::detail::unit_hash(13, j));
             const double level = d.y(j) / std::sqrt(f);
             for (int i = j; i <= last; ++i)
                 d.y(i) = level * std::pow(f, static_cast<double>(i - j) / (last - j));
         }
         j = last + 1;
     }
-    d.scale_to(1, 375, 0.0, 912.0, 15.10);
+    d.scale_to_within(1, 375, 0.0, 912.0, 15.10, d.y(0), HUGE_VAL, 1.02, 5);  // 0 stays the smallest
     d.scale_to(401, 528, 1000.0, 3000.0, 942.0);
-    d.scale_to(531, 568, 0.0, HUGE_VAL, 1.730e5);
+    d.scale_to_within(531, 568, 0.0, HUGE_VAL, 1.730e5, 0.0, d.y(565), 1.02, 5);  // 565 stays the largest
     d.round(1, 568, 5);
     return d.t;
 }

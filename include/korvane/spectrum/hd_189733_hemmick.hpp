@@ -42,7 +42,7 @@ inline FixedTable<1117> E_q_lambda_vs_lambda()
              0.3, 189734);
     for (int j = 933; j <= 1015; ++j)
         if (!d.is_fixed(j))
-            d.settle(j, std::max(detail::to_digits(d.y(j), 2), 110000000.0));
+            d.settle(j, std::max(korvane::detail::round_significant(d.y(j), 2), 110000000.0));
     d.course(1017, 1115,
              {d.node(1016), {2200.0, 0.08}, {2400.0, 0.6}, {2600.0, 2.5}, {2790.0, 5.0}, {2800.0, 1.5},
               {2810.0, 5.0}, {2900.0, 11.0}, d.node(1108), {2960.0, 9.0}, d.node(1116)},

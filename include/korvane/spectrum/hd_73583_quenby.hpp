@@ -15,7 +15,7 @@ namespace korvane::spectrum::hd_73583_quenby {
 
 inline FixedTable<625> E_q_lambda_vs_lambda()
 {
-    using detail::hc_erg_A;
+    using korvane::constants::hc_erg_A;
     detail::Draft<625> d;
     d.grid(0, 239, 5, 5);
     d.grid(240, {1203.0});
@@ -47,7 +47,7 @@ inline FixedTable<625> E_q_lambda_vs_lambda()
         const double dx = d.x(end) - 1216.0, two_sigma2 = dx * dx / std::log(peak / d.y(end));
         for (int j = 253 + step; j != end; j += step) {
             const double x = d.x(j) - 1216.0;
-            d.settle(j, detail::to_digits(peak * std::exp(-x * x / two_sigma2), 6));
+            d.settle(j, korvane::detail::round_significant(peak * std::exp(-x * x / two_sigma2), 6));
         }
     }
 

@@ -55,7 +55,7 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
     line(796, 899, d.y(887) - 91 * slope, d.y(899));
     for (int j = 4; j <= 894; ++j)
         if (!d.is_fixed(j) && j % 100 != 94 && j % 100 != 95 && j % 100 != 96 && d.y(j) > 2e4 &&
-            (detail::unit(85513, j) < 0.02 || (j >= 211 && j <= 215) || (j >= 269 && j <= 274))) {
+            (korvane::detail::unit_hash(85513, j) < 0.02 || (j >= 211 && j <= 215) || (j >= 269 && j <= 274))) {
             drop[j] = 0.01;
             d.y(j) *= 0.01;
         }
@@ -63,8 +63,8 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
     const auto finish = [&](int first, int last) {
         for (int j = first; j <= last; ++j)
             if (!d.is_fixed(j)) {
-                d.y(j) = drop[j] < 1.0 ? detail::to_places(d.y(j), 0)
-                                       : detail::to_places(d.y(j) / 10.0, 0) * 10.0;
+                d.y(j) = drop[j] < 1.0 ? korvane::detail::round_places(d.y(j), 0)
+                                       : korvane::detail::round_places(d.y(j) / 10.0, 0) * 10.0;
                 d.fix(j);
             }
     };
@@ -73,7 +73,7 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
     finish(796, 899);
     const auto hundreds = [&] {
         for (int j = 95; j <= 795; j += 100)
-            d.settle(j, detail::to_places(0.5 * (d.y(j - 1) + d.y(j + 1)) / 10.0, 0) * 10.0);
+            d.settle(j, korvane::detail::round_places(0.5 * (d.y(j - 1) + d.y(j + 1)) / 10.0, 0) * 10.0);
     };
     for (int pass = 0; pass < 2; ++pass) {
         hundreds();
@@ -94,10 +94,10 @@ inline FixedTable<3041> E_q_lambda_vs_lambda()
               {2700.0, 4e-5}, d.node(3000), d.node(3040)},
              0.3, 85514);
     for (int j = 1170; j <= 2700; ++j)
-        if (!d.is_fixed(j) && detail::unit(85515, j) < 0.05)
-            d.y(j) *= 2.0 + 8.0 * detail::unit(85516, j);
-    d.settle(2797, detail::to_places(0.085 * d.y(2796), 0) * 10.0);
-    d.settle(2804, detail::to_places(0.075 * d.y(2796), 0) * 10.0);
+        if (!d.is_fixed(j) && korvane::detail::unit_hash(85515, j) < 0.05)
+            d.y(j) *= 2.0 + 8.0 * korvane::detail::unit_hash(85516, j);
+    d.settle(2797, korvane::detail::round_places(0.085 * d.y(2796), 0) * 10.0);
+    d.settle(2804, korvane::detail::round_places(0.075 * d.y(2796), 0) * 10.0);
     d.scale_to(1210, 1222, 1210.0, 1222.0, 2.290e-3);
     d.round_to(1210, 1222, 10.0);
     d.scale_to(1170, 2000, 912.0, 2000.0, 3.444e-3);  // 3.44e-3 also without the first 921-929 A run

@@ -25,7 +25,7 @@ inline FixedTable<2401> E_q_lambda_vs_lambda()
         for (int j = first; j <= last; ++j)
             if (!d.is_fixed(j)) {
                 const double v = d.y(j);
-                d.settle(j, v >= 1e6 ? detail::to_digits(v, 6) : detail::to_places(v, 5));
+                d.settle(j, v >= 1e6 ? korvane::detail::round_significant(v, 6) : korvane::detail::round_places(v, 5));
             }
     };
 

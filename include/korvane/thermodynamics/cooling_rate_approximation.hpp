@@ -20,8 +20,8 @@ inline Vector L_X(const Matrix& Lambda_vs_T, const Vector& T_X, const Vector& N_
         korvane::detail::fail(function, "Lambda_vs_T has " + std::to_string(Lambda_vs_T.rows()) +
                                             " rows, but needs at least 2 (temperature, cooling efficiency)");
     const std::size_t X = std::size_t(T_X.size());
-    korvane::detail::require_size(function, "N_e_X", std::size_t(N_e_X.size()), "T_X", X);
-    korvane::detail::require_size(function, "N_A_X", std::size_t(N_A_X.size()), "T_X", X);
+    korvane::detail::require_size(function, "N_e_X", N_e_X, "T_X", X);
+    korvane::detail::require_size(function, "N_A_X", N_A_X, "T_X", X);
 
     // The table is logged once; the look-up per point is that of math.interp1d_log10xy.f_X.
     namespace math = korvane::math::detail;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/transition/detail/ladder.hpp"
 #include "korvane/types.hpp"
 
@@ -33,8 +34,7 @@ namespace korvane::transition::collisional_deexcitation {
 
 inline Scalar R_ji(const Scalar& T, const Scalar& R_ij, const Scalar& g_i, const Scalar& g_j, const Scalar& E_ij)
 {
-    constexpr double k_B = 8.617333262e-05;  // eV K-1
-    return detail::collisional_deexcitation::times_exp(R_ij, E_ij / (k_B * T)) * g_i / g_j;
+    return detail::collisional_deexcitation::times_exp(R_ij, E_ij / (korvane::constants::k_B * T)) * g_i / g_j;
 }
 
 // Entry (j, i) for i < j from the upper triangle of R_KK; zero on and above the diagonal.
@@ -42,8 +42,8 @@ inline Matrix R_KK(const Scalar& T, const Matrix& R_KK, const Vector& g_K, const
 {
     constexpr const char* function = "transition.collisional_deexcitation.R_KK";
     const Eigen::Index K = g_K.size();
-    detail::require_matrix(function, "R_KK", R_KK, "g_K", K);
-    detail::require_vector(function, "E_K", E_K, "g_K", K);
+    detail::require_matrix(function, "R_KK", R_KK, "g_K", detail::paired(K));
+    detail::require_size(function, "E_K", E_K, "g_K", K);
     return detail::downward(K, [&](Eigen::Index i, Eigen::Index j) {
         return R_ji(T, R_KK(i, j), g_K(i), g_K(j), E_K(j) - E_K(i));
     });
@@ -54,8 +54,8 @@ inline std::vector<Matrix> R_ZKK(const Scalar& T, const std::vector<Matrix>& R_Z
 {
     constexpr const char* function = "transition.collisional_deexcitation.R_ZKK";
     const std::size_t Z = g_ZK.size();
-    detail::require_list(function, "R_ZKK", R_ZKK.size(), "g_ZK", Z);
-    detail::require_list(function, "E_ZK", E_ZK.size(), "g_ZK", Z);
+    detail::require_size(function, "R_ZKK", R_ZKK, "g_ZK", Z);
+    detail::require_size(function, "E_ZK", E_ZK, "g_ZK", Z);
     return detail::each(function, "ion", Z, [&](std::size_t z) { return R_KK(T, R_ZKK[z], g_ZK[z], E_ZK[z]); });
 }
 
@@ -64,7 +64,7 @@ inline std::vector<std::vector<Matrix>> R_XZKK(const Vector& T_X, const std::vec
 {
     constexpr const char* function = "transition.collisional_deexcitation.R_XZKK";
     const std::size_t X = std::size_t(T_X.size());
-    detail::require_list(function, "R_XZKK", R_XZKK.size(), "T_X", X);
+    detail::require_size(function, "R_XZKK", R_XZKK, "T_X", X);
     return detail::each(function, "point", X,
                         [&](std::size_t x) { return R_ZKK(T_X(Eigen::Index(x)), R_XZKK[x], g_ZK, E_ZK); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/transition/detail/ladder.hpp"
 #include "korvane/transition/detail/log_table.hpp"
 #include "korvane/types.hpp"
@@ -50,12 +51,12 @@ inline Strengths strengths(const char* function, const std::vector<std::vector<B
                            Eigen::Index K)
 {
     // Row i of the nested list is read at the columns j = i + 1 ... K - 1.
-    require_list(function, "f_vs_T_KK", f_vs_T_KK.size(), "g_K", std::size_t(K > 0 ? K - 1 : 0));
+    require_size(function, "f_vs_T_KK", f_vs_T_KK, "g_K", std::size_t(K > 0 ? K - 1 : 0));
     Strengths U;
     U.reserve(std::size_t(K * (K - 1) / 2));
     for (Eigen::Index i = 0; i + 1 < K; ++i) {
         const std::string row = "f_vs_T_KK[" + std::to_string(i) + "]";
-        require_list(function, row.c_str(), f_vs_T_KK[std::size_t(i)].size(), "g_K", std::size_t(K));
+        require_size(function, row.c_str(), f_vs_T_KK[std::size_t(i)], "g_K", std::size_t(K));
         for (Eigen::Index j = i + 1; j < K; ++j)
             U.emplace_back(f_vs_T_KK[std::size_t(i)][std::size_t(j)]);
     }
@@ -68,7 +69,7 @@ struct Conditions {
     Conditions(double T_, double N_e)
         : T(T_),
           log10_T(std::log10(T_)),
-          kT(8.617333262e-05 * T_),  // k_B in eV K-1
+          kT(korvane::constants::k_B * T_),
           // h^2 / ((2 pi m_e)^(3/2) k^(1/2)) in cgs units, times N_e and T^(-1/2)
           prefactor(8.62913210858377e-06 * N_e * std::pow(T_, -0.5))
     {
@@ -84,7 +85,7 @@ inline Matrix rates_KK(const char* function, const Conditions& c, const Vector& 
                        const Strengths& U)
 {
     const Eigen::Index K = g_K.size();
-    require_vector(function, "E_K", E_K, "g_K", K);
+    require_size(function, "E_K", E_K, "g_K", K);
     std::size_t pair = 0;
     return upward(K, [&](Eigen::Index i, Eigen::Index j) { return rate(c, g_K(i), E_K(j) - E_K(i), U[pair++]); });
 }
@@ -116,8 +117,8 @@ inline std::vector<Matrix> R_ZKK(const Scalar& T, const Scalar& N_e, const std::
 {
     constexpr const char* function = "transition.collisional_excitation.R_ZKK";
     const std::size_t Z = g_ZK.size();
-    detail::require_list(function, "E_ZK", E_ZK.size(), "g_ZK", Z);
-    detail::require_list(function, "f_vs_T_ZKK", f_vs_T_ZKK.size(), "g_ZK", Z);
+    detail::require_size(function, "E_ZK", E_ZK, "g_ZK", Z);
+    detail::require_size(function, "f_vs_T_ZKK", f_vs_T_ZKK, "g_ZK", Z);
     return detail::each(function, "ion", Z,
                         [&](std::size_t z) { return R_KK(T, N_e, g_ZK[z], E_ZK[z], f_vs_T_ZKK[z]); });
 }
@@ -130,16 +131,17 @@ inline std::vector<std::vector<Matrix>> R_XZKK(const Vector& T_X, const Vector& 
     using namespace detail::collisional_excitation;
     constexpr const char* function = "transition.collisional_excitation.R_XZKK";
     const std::size_t X = std::size_t(T_X.size()), Z = g_ZK.size();
-    detail::require_vector(function, "N_e_X", N_e_X, "T_X", T_X.size());
-    detail::require_list(function, "E_ZK", E_ZK.size(), "g_ZK", Z);
-    detail::require_list(function, "f_vs_T_ZKK", f_vs_T_ZKK.size(), "g_ZK", Z);
+    detail::require_size(function, "N_e_X", N_e_X, "T_X", T_X.size());
+    detail::require_size(function, "E_ZK", E_ZK, "g_ZK", Z);
+    detail::require_size(function, "f_vs_T_ZKK", f_vs_T_ZKK, "g_ZK", Z);
     const std::vector<Strengths> U_Z = detail::each(function, "ion", Z, [&](std::size_t z) {
-        detail::require_vector(function, "E_K", E_ZK[z], "g_K", g_ZK[z].size());
+        detail::require_size(function, "E_K", E_ZK[z], "g_K", g_ZK[z].size());
         return strengths(function, f_vs_T_ZKK[z], g_ZK[z].size());
     });
-    return korvane::detail::tabulate(X, [&](std::size_t x) {
+    return detail::each(function, "point", X, [&](std::size_t x) {
         const Conditions c(T_X(Eigen::Index(x)), N_e_X(Eigen::Index(x)));
-        return korvane::detail::tabulate(Z, [&](std::size_t z) { return rates_KK(function, c, g_ZK[z], E_ZK[z], U_Z[z]); });
+        return detail::each(function, "ion", Z,
+                            [&](std::size_t z) { return rates_KK(function, c, g_ZK[z], E_ZK[z], U_Z[z]); });
     });
 }
 

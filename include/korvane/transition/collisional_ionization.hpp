@@ -43,7 +43,7 @@ inline Vector integrals_K(const char* function, const std::vector<BivariateTable
                           const BivariateTable& f_vs_v, const LogTable& f_log, const Vector& v_K)
 {
     const std::size_t K = sigma_vs_v_K.size();
-    require_vector(function, "v_K", v_K, "sigma_vs_v_K", Eigen::Index(K));
+    require_size(function, "v_K", v_K, "sigma_vs_v_K", K);
     Vector I = Vector::Zero(Eigen::Index(K));
     for (std::size_t k = 0; k < K; ++k)
         I(Eigen::Index(k)) = integral(sigma_vs_v_K[k], f_vs_v, f_log, v_K(Eigen::Index(k)));
@@ -51,11 +51,12 @@ inline Vector integrals_K(const char* function, const std::vector<BivariateTable
 }
 
 // One vector per ion; the highest stage gets an empty one, and v_ZK needs no entry for it.
-inline std::vector<Vector> integrals_ZK(const char* function, const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
+inline std::vector<Vector> integrals_ZK(const char* function,
+                                        const std::vector<std::vector<BivariateTable>>& sigma_vs_v_ZK,
                                         const BivariateTable& f_vs_v, const std::vector<Vector>& v_ZK)
 {
     const std::size_t Z = sigma_vs_v_ZK.size();
-    require_list(function, "v_ZK", v_ZK.size(), "sigma_vs_v_ZK", Z > 0 ? Z - 1 : 0);
+    require_size(function, "v_ZK", v_ZK, "sigma_vs_v_ZK", Z > 0 ? Z - 1 : 0);
     const LogTable f_log(f_vs_v);
     return each(function, "ion", Z, [&](std::size_t z) {
         return z + 1 < Z ? integrals_K(function, sigma_vs_v_ZK[z], f_vs_v, f_log, v_ZK[z]) : Vector();
@@ -65,7 +66,11 @@ inline std::vector<Vector> integrals_ZK(const char* function, const std::vector<
 // cm2 km s-1 turned into cm3 s-1 (100000 cm per km) and multiplied by the electron density.
 inline std::vector<Vector> rates_ZK(const std::vector<Vector>& I_ZK, double N_e)
 {
-    return korvane::detail::tabulate(I_ZK.size(), [&](std::size_t z) -> Vector { return (100000.0 * N_e) * I_ZK[z]; });
+    std::vector<Vector> R;
+    R.reserve(I_ZK.size());
+    for (const Vector& I_K : I_ZK)
+        R.push_back((100000.0 * N_e) * I_K);
+    return R;
 }
 
 }  // namespace korvane::transition::detail::collisional_ionization
@@ -100,9 +105,10 @@ inline std::vector<std::vector<Vector>> R_XZK(const std::vector<std::vector<Biva
                                               const Vector& N_e_X)
 {
     using namespace detail::collisional_ionization;
-    const std::vector<Vector> I_ZK = integrals_ZK("transition.collisional_ionization.R_XZK", sigma_vs_v_ZK, f_vs_v, v_ZK);
-    return korvane::detail::tabulate(std::size_t(N_e_X.size()),
-                                     [&](std::size_t x) { return rates_ZK(I_ZK, N_e_X(Eigen::Index(x))); });
+    constexpr const char* function = "transition.collisional_ionization.R_XZK";
+    const std::vector<Vector> I_ZK = integrals_ZK(function, sigma_vs_v_ZK, f_vs_v, v_ZK);
+    return detail::each(function, "point", std::size_t(N_e_X.size()),
+                        [&](std::size_t x) { return rates_ZK(I_ZK, N_e_X(Eigen::Index(x))); });
 }
 
 }  // namespace korvane::transition::collisional_ionization

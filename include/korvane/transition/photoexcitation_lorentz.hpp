@@ -28,8 +28,8 @@ inline Matrix unattenuated_KK(const char* function, const Vector& g_K, const Vec
                               const LogTable& spectrum)
 {
     const Eigen::Index K = g_K.size();
-    require_vector(function, "E_K", E_K, "g_K", K);
-    require_matrix(function, "A_KK", A_KK, "g_K", K);
+    require_size(function, "E_K", E_K, "g_K", K);
+    require_matrix(function, "A_KK", A_KK, "g_K", paired(K));
     return upward(K, [&](Eigen::Index i, Eigen::Index j) {
         return unattenuated(g_K(i), g_K(j), E_K(j) - E_K(i), A_KK(j, i), spectrum);
     });
@@ -40,8 +40,8 @@ inline std::vector<Matrix> unattenuated_ZKK(const char* function, const std::vec
                                             const LogTable& spectrum)
 {
     const std::size_t Z = g_ZK.size();
-    require_list(function, "E_ZK", E_ZK.size(), "g_ZK", Z);
-    require_list(function, "A_ZKK", A_ZKK.size(), "g_ZK", Z);
+    require_size(function, "E_ZK", E_ZK, "g_ZK", Z);
+    require_size(function, "A_ZKK", A_ZKK, "g_ZK", Z);
     return each(function, "ion", Z, [&](std::size_t z) {
         return unattenuated_KK(function, g_ZK[z], E_ZK[z], A_ZKK[z], spectrum);
     });
@@ -55,7 +55,11 @@ inline Matrix attenuate_KK(const Matrix& R_KK, double attenuation)
 inline std::vector<Matrix> attenuate_ZKK(const std::vector<Matrix>& R_ZKK, double tau)
 {
     const double attenuation = std::exp(-tau);
-    return korvane::detail::tabulate(R_ZKK.size(), [&](std::size_t z) { return attenuate_KK(R_ZKK[z], attenuation); });
+    std::vector<Matrix> R;
+    R.reserve(R_ZKK.size());
+    for (const Matrix& R_KK : R_ZKK)
+        R.push_back(attenuate_KK(R_KK, attenuation));
+    return R;
 }
 
 }  // namespace korvane::transition::detail::photoexcitation
@@ -99,10 +103,10 @@ inline std::vector<std::vector<Matrix>> R_XZKK(const Vector& x_X, const std::vec
 {
     constexpr const char* function = "transition.photoexcitation_lorentz.R_XZKK";
     const std::size_t X = std::size_t(x_X.size());
-    detail::require_vector(function, "tau_X", tau_X, "x_X", x_X.size());
+    detail::require_size(function, "tau_X", tau_X, "x_X", x_X.size());
     const detail::LogTable spectrum(F_lambda_vs_lambda);
     const std::vector<Matrix> R_ZKK = detail::photoexcitation::unattenuated_ZKK(function, g_ZK, E_ZK, A_ZKK, spectrum);
-    return korvane::detail::tabulate(X, [&](std::size_t x) {
+    return detail::each(function, "point", X, [&](std::size_t x) {
         return detail::photoexcitation::attenuate_ZKK(R_ZKK, tau_X(Eigen::Index(x)));
     });
 }

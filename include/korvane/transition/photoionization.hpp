@@ -9,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "korvane/detail/constants.hpp"
 #include "korvane/math/trapezoid.hpp"
 #include "korvane/transition/detail/ladder.hpp"
 #include "korvane/transition/detail/log_table.hpp"
@@ -16,8 +17,8 @@
 
 namespace korvane::transition::detail::photoionization {
 
-constexpr double c = 2.99792458e+17;           // speed of light in nm s-1
-constexpr double a = 1.5091901796421518e+29;   // 1e-4 / h in J-1 s-1: a F_nu / nu is a photon flux per cm2
+using korvane::constants::c_nm;
+constexpr double a = 1.5091901796421518e+29;  // 1e-4 / h in J-1 s-1: a F_nu / nu is a photon flux per cm2
 
 // The spectrum as every level's rate needs it, prepared once per call: its logarithms for the
 // look-up and its range in wavelength and in frequency.
@@ -31,7 +32,7 @@ struct Spectrum {
     {
         if (empty)
             return;
-        const Vector nu_L = c / F_lambda_vs_lambda.row(0).transpose().array();
+        const Vector nu_L = c_nm / F_lambda_vs_lambda.row(0).transpose().array();
         nu_min = nu_L.minCoeff(), nu_max = nu_L.maxCoeff();
         lambda_min = F_lambda_vs_lambda.row(0).minCoeff(), lambda_max = F_lambda_vs_lambda.row(0).maxCoeff();
     }
@@ -83,8 +84,9 @@ inline double unattenuated(const BivariateTable& sigma_vs_nu_as_given, const Spe
     for (Eigen::Index k = 0; k < N; ++k) {
         // c / (c / lambda) may round just outside the spectrum at the grid's ends; clamped, the look-up
         // reads the spectrum's end value there instead of the 1.0 of a point outside it.
-        const double lambda = std::clamp(c / nu(k), F.lambda_min, F.lambda_max);
-        const double F_nu = (c / (nu(k) * nu(k))) * F.log.at_log10(math::detail::log10(lambda), F_hint);  // W m-2 Hz-1
+        const double lambda = std::clamp(c_nm / nu(k), F.lambda_min, F.lambda_max);
+        // W m-2 Hz-1
+        const double F_nu = (c_nm / (nu(k) * nu(k))) * F.log.at_log10(math::detail::log10(lambda), F_hint);
         C(k) = ((a * sigma_log.at_log10(math::detail::log10(nu(k)), sigma_hint)) * F_nu) / nu(k);
     }
     return math::trapezoid::F_dx(C, d_nu);
@@ -102,15 +104,20 @@ inline Vector unattenuated_K(const std::vector<BivariateTable>& sigma_vs_nu_K, c
 inline std::vector<Vector> unattenuated_ZK(const std::vector<std::vector<BivariateTable>>& sigma_vs_nu_ZK,
                                            const Spectrum& F)
 {
-    const std::size_t Z = sigma_vs_nu_ZK.size();
-    return korvane::detail::tabulate(
-        Z, [&](std::size_t z) { return z + 1 < Z ? unattenuated_K(sigma_vs_nu_ZK[z], F) : Vector(); });
+    std::vector<Vector> R(sigma_vs_nu_ZK.size());
+    for (std::size_t z = 0; z + 1 < R.size(); ++z)
+        R[z] = unattenuated_K(sigma_vs_nu_ZK[z], F);
+    return R;
 }
 
 inline std::vector<Vector> attenuate_ZK(const std::vector<Vector>& R_ZK, double tau)
 {
     const double attenuation = std::exp(-tau);
-    return korvane::detail::tabulate(R_ZK.size(), [&](std::size_t z) { return attenuate_each(R_ZK[z], attenuation); });
+    std::vector<Vector> R;
+    R.reserve(R_ZK.size());
+    for (const Vector& R_K : R_ZK)
+        R.push_back(attenuate_each(R_K, attenuation));
+    return R;
 }
 
 }  // namespace korvane::transition::detail::photoionization
@@ -143,10 +150,11 @@ inline std::vector<std::vector<Vector>> R_XZK(const Vector& x_X,
                                               const BivariateTable& F_lambda_vs_lambda, const Vector& tau_X)
 {
     using namespace detail::photoionization;
-    detail::require_vector("transition.photoionization.R_XZK", "tau_X", tau_X, "x_X", x_X.size());
+    constexpr const char* function = "transition.photoionization.R_XZK";
+    detail::require_size(function, "tau_X", tau_X, "x_X", x_X.size());
     const std::vector<Vector> R_ZK = unattenuated_ZK(sigma_vs_nu_ZK, Spectrum(F_lambda_vs_lambda));
-    return korvane::detail::tabulate(std::size_t(x_X.size()),
-                                     [&](std::size_t x) { return attenuate_ZK(R_ZK, tau_X(Eigen::Index(x))); });
+    return detail::each(function, "point", std::size_t(x_X.size()),
+                        [&](std::size_t x) { return attenuate_ZK(R_ZK, tau_X(Eigen::Index(x))); });
 }
 
 }  // namespace korvane::transition::photoionization

@@ -21,8 +21,8 @@ inline std::vector<std::vector<Vector>> R_XZK(const std::vector<std::vector<Vect
                                               const Vector& I_Z, const std::vector<Vector>& g_ZK,
                                               const std::vector<Vector>& E_ZK)
 {
-    return detail::recombination::R_XZK("transition.radiative_recombination.R_XZK", "transition.radiative_recombination.R_ZK", R_XZK, T_X, I_Z, g_ZK,
-                                        E_ZK);
+    return detail::recombination::R_XZK("transition.radiative_recombination.R_XZK",
+                                        "transition.radiative_recombination.R_ZK", R_XZK, T_X, I_Z, g_ZK, E_ZK);
 }
 
 }  // namespace korvane::transition::radiative_recombination

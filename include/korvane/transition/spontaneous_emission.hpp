@@ -24,8 +24,8 @@ inline Matrix R_KK(const Matrix& f_KK, const Vector& g_K, const Vector& E_K)
 {
     constexpr const char* function = "transition.spontaneous_emission.R_KK";
     const Eigen::Index K = g_K.size();
-    detail::require_matrix(function, "f_KK", f_KK, "g_K", K);
-    detail::require_vector(function, "E_K", E_K, "g_K", K);
+    detail::require_matrix(function, "f_KK", f_KK, "g_K", detail::paired(K));
+    detail::require_size(function, "E_K", E_K, "g_K", K);
     return detail::downward(K, [&](Eigen::Index i, Eigen::Index j) {
         return R_ji(f_KK(i, j), g_K(i), g_K(j), E_K(j) - E_K(i));
     });
@@ -36,8 +36,8 @@ inline std::vector<Matrix> R_ZKK(const std::vector<Matrix>& f_ZKK, const std::ve
 {
     constexpr const char* function = "transition.spontaneous_emission.R_ZKK";
     const std::size_t Z = g_ZK.size();
-    detail::require_list(function, "f_ZKK", f_ZKK.size(), "g_ZK", Z);
-    detail::require_list(function, "E_ZK", E_ZK.size(), "g_ZK", Z);
+    detail::require_size(function, "f_ZKK", f_ZKK, "g_ZK", Z);
+    detail::require_size(function, "E_ZK", E_ZK, "g_ZK", Z);
     return detail::each(function, "ion", Z, [&](std::size_t z) { return R_KK(f_ZKK[z], g_ZK[z], E_ZK[z]); });
 }
 

@@ -83,7 +83,7 @@ Eigen::Index nearest_index(const Xs& x_Y, double x)
 // A table is n abscissae and at least n ordinates.
 inline void require_table(const char* function, const Vector& x_Y, const Vector& y_Y)
 {
-    korvane::detail::require_size(function, "y_Y", std::size_t(y_Y.size()), "x_Y", std::size_t(x_Y.size()));
+    korvane::detail::require_size(function, "y_Y", y_Y, "x_Y", std::size_t(x_Y.size()));
 }
 
 // The nearest point of a table needs a table of at least one point.

@@ -8,18 +8,19 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 
+#include "korvane/detail/constants.hpp"
+#include "korvane/detail/decimal.hpp"
+#include "korvane/detail/hash.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::spectrum::detail {
 
-// h c in erg A from the exact SI values of the Planck constant and the speed of light.
-constexpr double hc_erg_A = 1.98644586e-8;
+using korvane::constants::hc_erg_A;
 
 // The energy form: wavelength in nm and irradiance in W m-2 nm-1, column by column. alpha is
 // (h c in J m) x 1e14: 1e4 for cm-2 to m-2 and 10 for A-1 to nm-1 on top of the 1e9 of m to nm.
@@ -78,45 +79,6 @@ double band_total(const FixedTable<N>& t, double a, double b, int first = 0, int
     return band_total(t.data(), first, last, a, b, photons);
 }
 
-// The double nearest to the decimal m x 10^-e: one correctly rounded division of two exact doubles.
-constexpr double decimal(std::int64_t m, int e)
-{
-    double p = 1.0;
-    for (int i = 0; i < e; ++i)
-        p *= 10.0;
-    return static_cast<double>(m) / p;
-}
-
-// x held to `digits` significant digits (or to `places` decimal places), as the nearest double to
-// the printed decimal.
-inline double to_digits(double x, int digits)
-{
-    char text[40];
-    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits - 1).ptr;
-    double y = 0.0;
-    std::from_chars(text, end, y);
-    return y;
-}
-
-inline double to_places(double x, int places)
-{
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, places).ptr;
-    double y = 0.0;
-    std::from_chars(text, end, y);
-    return y;
-}
-
-// A reproducible number in [0, 1) for (table, column): splitmix64, the same on every platform.
-constexpr double unit(std::uint64_t table, std::uint64_t column)
-{
-    std::uint64_t z = table * 0x9E3779B97F4A7C15ull + column + 0x632BE59BD9B4E019ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
-}
-
 // A node of a modelled course: energy irradiance e (erg s-1 cm-2 A-1) at wavelength x (A).
 struct Node {
     double x, e;
@@ -151,7 +113,7 @@ public:
     void grid(int first, int last, std::int64_t start, std::int64_t step, int e = 0)
     {
         for (int j = first; j <= last; ++j)
-            t_[2 * j] = decimal(start + step * (j - first), e);
+            t_[2 * j] = korvane::detail::decimal(start + step * (j - first), e);
     }
 
     void grid(int first, std::initializer_list<double> x)
@@ -171,7 +133,10 @@ public:
         // Rounding a cumulated share moves a step by at most one unit: the shares keep one unit below hi.
         const double rest = static_cast<double>(x1 - x0 - (last - first) * lo);
         const double room = static_cast<double>(hi - lo - 1);
-        const auto share = [&](int j, double cap) { return std::min(cap, unit(seed, j) * unit(seed, j)); };
+        const auto share = [&](int j, double cap) {
+            const double u = korvane::detail::unit_hash(seed, j);
+            return std::min(cap, u * u);
+        };
         const auto sum = [&](double cap) {
             double s = 0.0;
             for (int j = first + 1; j <= last; ++j)
@@ -194,7 +159,7 @@ public:
             if (j > first)
                 c += share(j, cap);
             const double extra = j == first ? 0.0 : j == last ? rest : std::nearbyint(rest * c / total);
-            t_[2 * j] = decimal(x0 + (j - first) * lo + static_cast<std::int64_t>(extra), e);
+            t_[2 * j] = korvane::detail::decimal(x0 + (j - first) * lo + static_cast<std::int64_t>(extra), e);
         }
     }
 
@@ -219,7 +184,7 @@ public:
     {
         for (int j = first; j <= last; ++j)
             if (!is_fixed(j)) {
-                y(j) = to_digits(k * x(j), digits);
+                y(j) = korvane::detail::round_significant(k * x(j), digits);
                 fix(j);
             }
     }
@@ -242,7 +207,8 @@ public:
         const double x0 = x(first), x1 = x(last), k0 = y(first) / x0, k1 = y(last) / x1;
         for (int j = first + 1; j < last; ++j) {
             const double lambda = x(j);
-            y(j) = to_digits((k0 + (k1 - k0) * (lambda - x0) / (x1 - x0)) * lambda, digits);
+            const double k = k0 + (k1 - k0) * (lambda - x0) / (x1 - x0);
+            y(j) = korvane::detail::round_significant(k * lambda, digits);
             fix(j);
         }
     }
@@ -271,10 +237,11 @@ public:
             if (is_fixed(j))
                 continue;
             const double lambda = x(j);
-            const double v = level * (1.0 + spread * (2.0 * unit(seed, j) - 1.0)) * lambda / hc_erg_A;
-            double r = to_digits(v, digits);
+            const double u = korvane::detail::unit_hash(seed, j);
+            const double v = level * (1.0 + spread * (2.0 * u - 1.0)) * lambda / hc_erg_A;
+            double r = korvane::detail::round_significant(v, digits);
             if (std::abs(r * hc_erg_A / lambda / level - 1.0) > tolerance)
-                r = to_digits(v, digits + 1);
+                r = korvane::detail::round_significant(v, digits + 1);
             y(j) = r;
             fix(j);
         }
@@ -294,7 +261,8 @@ public:
                 ++n;
             const double w = std::clamp((lambda - n[0].x) / (n[1].x - n[0].x), 0.0, 1.0);
             const double level = n[0].e * std::pow(n[1].e / n[0].e, w);
-            y(j) = level * lambda / hc_erg_A * (1.0 + spread * (2.0 * unit(seed, j) - 1.0));
+            const double u = korvane::detail::unit_hash(seed, j);
+            y(j) = level * lambda / hc_erg_A * (1.0 + spread * (2.0 * u - 1.0));
         }
     }
 
@@ -338,12 +306,32 @@ public:
         scale(first, last, factor(first, last, a, b, total, from, to));
     }
 
+    // scale_to, with the free columns held inside (floor, ceiling), quoted values that the band's course
+    // and spread must not reach (a stated smallest or largest one): a column that the scaling takes to
+    // within a factor `margin` of a bound or beyond is settled there, to `digits` significant digits,
+    // and the rest scaled again, until none is.
+    void scale_to_within(int first, int last, double a, double b, double total, double floor, double ceiling,
+                         double margin, int digits)
+    {
+        const double low = korvane::detail::round_significant(floor * margin, digits);
+        const double high = korvane::detail::round_significant(ceiling / margin, digits);
+        for (bool settled = true; settled;) {
+            scale_to(first, last, a, b, total);
+            settled = false;
+            for (int j = first; j <= last; ++j)
+                if (!is_fixed(j) && (y(j) <= low || y(j) >= high)) {
+                    settle(j, y(j) <= low ? low : high);
+                    settled = true;
+                }
+        }
+    }
+
     // Rounds the free columns first..last to `digits` significant digits and marks them fixed.
     void round(int first, int last, int digits)
     {
         for (int j = first; j <= last; ++j)
             if (!is_fixed(j)) {
-                y(j) = to_digits(y(j), digits);
+                y(j) = korvane::detail::round_significant(y(j), digits);
                 fix(j);
             }
     }
@@ -353,7 +341,7 @@ public:
     {
         for (int j = first; j <= last; ++j)
             if (!is_fixed(j)) {
-                y(j) = to_places(y(j) / step, 0) * step;
+                y(j) = korvane::detail::round_places(y(j) / step, 0) * step;
                 fix(j);
             }
     }
@@ -362,7 +350,7 @@ public:
     {
         for (int j = first; j <= last; ++j)
             if (!is_fixed(j)) {
-                y(j) = to_places(y(j), places);
+                y(j) = korvane::detail::round_places(y(j), places);
                 fix(j);
             }
     }

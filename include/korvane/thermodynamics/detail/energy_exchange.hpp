@@ -6,16 +6,14 @@
 // entry of their lists; the per-ion forms read the point-major input in place, ion by ion.
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "korvane/detail/check.hpp"
+#include "korvane/detail/constants.hpp"
 #include "korvane/detail/lists.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::thermodynamics::detail {
-
-constexpr double erg_per_eV = 1.602176634e-12;
 
 enum class Direction { downward, upward };
 
@@ -26,28 +24,18 @@ struct Names {
     const char* E_K;
 };
 
-inline void require_levels(const char* function, const Names& names, const Vector& n_K, const Matrix& R_KK,
-                           const Vector& E_K)
-{
-    const Eigen::Index K = n_K.size();
-    if (R_KK.rows() < K || R_KK.cols() < K)
-        korvane::detail::fail(function, std::string(names.R_KK) + " is " + std::to_string(R_KK.rows()) + " x " +
-                                            std::to_string(R_KK.cols()) + ", but " + names.n_K +
-                                            " needs at least " + std::to_string(K) + " x " + std::to_string(K));
-    korvane::detail::require_size(function, names.E_K, std::size_t(E_K.size()), names.n_K, std::size_t(K));
-}
-
 // The sum of one level set, in the order i = 0 ... K - 1, j = 0 ... i - 1; the diagonal is never read.
 template <Direction direction>
 double exchange(const char* function, const Names& names, const Vector& n_K, const Matrix& R_KK,
                 const Vector& E_K)
 {
-    require_levels(function, names, n_K, R_KK, E_K);
     const Eigen::Index K = n_K.size();
+    korvane::detail::require_matrix(function, names.R_KK, R_KK, names.n_K, K);
+    korvane::detail::require_size(function, names.E_K, E_K, names.n_K, std::size_t(K));
     double sum = 0.0;
     for (Eigen::Index i = 0; i < K; ++i)
         for (Eigen::Index j = 0; j < i; ++j) {
-            const double gap = erg_per_eV * (E_K(i) - E_K(j));  // erg, signed
+            const double gap = korvane::constants::erg_per_eV * (E_K(i) - E_K(j));  // erg, signed
             if constexpr (direction == Direction::downward)
                 sum += (gap * R_KK(i, j)) * n_K(i);
             else
@@ -62,12 +50,13 @@ Vector exchange_X(const char* function, const Vector& x_X, const std::vector<Vec
                   const std::vector<Matrix>& R_XKK, const Vector& E_K)
 {
     const std::size_t X = std::size_t(x_X.size());
-    korvane::detail::require_size(function, "n_XK", n_XK.size(), "x_X", X);
-    korvane::detail::require_size(function, "R_XKK", R_XKK.size(), "x_X", X);
+    korvane::detail::require_size(function, "n_XK", n_XK, "x_X", X);
+    korvane::detail::require_size(function, "R_XKK", R_XKK, "x_X", X);
     constexpr Names names{"n_XK[x]", "R_XKK[x]", "E_K"};
     Vector sum_X(static_cast<Eigen::Index>(X));
     for (std::size_t x = 0; x < X; ++x)
-        sum_X(Eigen::Index(x)) = exchange<direction>(function, names, n_XK[x], R_XKK[x], E_K);
+        sum_X(Eigen::Index(x)) = korvane::detail::within(
+            function, "point", x, [&] { return exchange<direction>(function, names, n_XK[x], R_XKK[x], E_K); });
     return sum_X;
 }
 
@@ -79,17 +68,20 @@ std::vector<Vector> exchange_ZX(const char* function, const Vector& x_X, const s
 {
     const std::size_t X = std::size_t(x_X.size());
     const std::size_t Z = E_ZK.size();
-    korvane::detail::require_size(function, "n_XZK", n_XZK.size(), "x_X", X);
-    korvane::detail::require_size(function, "R_XZKK", R_XZKK.size(), "x_X", X);
-    for (std::size_t x = 0; x < X; ++x) {
-        korvane::detail::require_size(function, "n_XZK[x]", n_XZK[x].size(), "E_ZK", Z);
-        korvane::detail::require_size(function, "R_XZKK[x]", R_XZKK[x].size(), "E_ZK", Z);
-    }
+    korvane::detail::require_size(function, "n_XZK", n_XZK, "x_X", X);
+    korvane::detail::require_size(function, "R_XZKK", R_XZKK, "x_X", X);
+    for (std::size_t x = 0; x < X; ++x)
+        korvane::detail::within(function, "point", x, [&] {
+            korvane::detail::require_size(function, "n_XZK[x]", n_XZK[x], "E_ZK", Z);
+            korvane::detail::require_size(function, "R_XZKK[x]", R_XZKK[x], "E_ZK", Z);
+        });
     constexpr Names names{"n_XZK[x][z]", "R_XZKK[x][z]", "E_ZK[z]"};
-    return korvane::detail::tabulate(Z, [&](std::size_t z) {
+    return korvane::detail::each(function, "ion", Z, [&](std::size_t z) {
         Vector sum_X(static_cast<Eigen::Index>(X));
         for (std::size_t x = 0; x < X; ++x)
-            sum_X(Eigen::Index(x)) = exchange<direction>(function, names, n_XZK[x][z], R_XZKK[x][z], E_ZK[z]);
+            sum_X(Eigen::Index(x)) = korvane::detail::within(function, "point", x, [&] {
+                return exchange<direction>(function, names, n_XZK[x][z], R_XZKK[x][z], E_ZK[z]);
+            });
         return sum_X;
     });
 }

@@ -4,8 +4,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 
 #include "korvane/detail/check.hpp"
 #include "korvane/detail/lists.hpp"
@@ -36,46 +34,14 @@ Matrix downward(Eigen::Index K, Rate&& rate)
     return R;
 }
 
-// {f(0), ..., f(n - 1)}: a smaller form applied to each entry of a list of ions or points. A size
-// error inside names the entry it arose in, so that the caller of the larger form can find it.
-template <class F>
-auto each(const char* function, const char* entry, std::size_t n, F&& f)
-{
-    return korvane::detail::tabulate(n, [&](std::size_t k) {
-        try {
-            return f(k);
-        } catch (const std::invalid_argument& error) {
-            std::string what = error.what();
-            const std::string same = std::string(function) + ": ";  // said once is enough
-            if (what.rfind(same, 0) == 0)
-                what.erase(0, same.size());
-            korvane::detail::fail(function, std::string(entry) + " " + std::to_string(k) + ": " + what);
-        }
-    });
-}
+// The size checks and the list helper that every module shares.
+using korvane::detail::each;
+using korvane::detail::require_matrix;
+using korvane::detail::require_size;
 
-inline void require_list(const char* function, const char* argument, std::size_t size, const char* reference,
-                         std::size_t needed)
-{
-    korvane::detail::require_size(function, argument, size, reference, needed);
-}
-
-inline void require_vector(const char* function, const char* argument, const Vector& v, const char* reference,
-                           Eigen::Index needed)
-{
-    korvane::detail::require_size(function, argument, std::size_t(v.size()), reference, std::size_t(needed));
-}
-
-// A matrix of pair rates or strengths must hold at least K x K entries. A single level forms no pair,
-// so its matrix is never read: the single-level ions' oscillator strengths are 0 x 0.
-inline void require_matrix(const char* function, const char* argument, const Matrix& M, const char* reference,
-                           Eigen::Index K)
-{
-    if (K > 1 && (M.rows() < K || M.cols() < K))
-        korvane::detail::fail(function, std::string(argument) + " is " + std::to_string(M.rows()) + " x " +
-                                            std::to_string(M.cols()) + ", but " + reference + " needs at least " +
-                                            std::to_string(K) + " x " + std::to_string(K));
-}
+// The levels that a matrix of pair rates or strengths must cover: a single level forms no pair, so its
+// matrix is never read (the single-level ions' oscillator strengths are 0 x 0).
+constexpr Eigen::Index paired(Eigen::Index K) { return K > 1 ? K : 0; }
 
 // The attenuation exp(-tau) is the last factor of a radiative rate, so a per-point form computes the
 // unattenuated rate once and scales it, bit for bit what the rate at that depth gives. A rate of 0

@@ -17,11 +17,11 @@ inline std::vector<Vector> R_ZK(const char* function, const std::vector<Vector>&
 {
     const std::size_t Z = std::size_t(I_Z.size());
     // The highest stage recombines into nothing here, so its rates are never read.
-    require_list(function, "R_ZK", R_ZK.size(), "I_Z", Z > 0 ? Z - 1 : 0);
-    require_list(function, "g_ZK", g_ZK.size(), "I_Z", Z);
-    require_list(function, "E_ZK", E_ZK.size(), "I_Z", Z);
+    require_size(function, "R_ZK", R_ZK, "I_Z", Z > 0 ? Z - 1 : 0);
+    require_size(function, "g_ZK", g_ZK, "I_Z", Z);
+    require_size(function, "E_ZK", E_ZK, "I_Z", Z);
     for (std::size_t z = 0; z < Z; ++z)
-        require_vector(function, ("E_ZK[" + std::to_string(z) + "]").c_str(), E_ZK[z], "g_ZK", g_ZK[z].size());
+        require_size(function, ("E_ZK[" + std::to_string(z) + "]").c_str(), E_ZK[z], "g_ZK", g_ZK[z].size());
     const Vector Phi_Z = population::saha_ionization_equation::Phi_Z(T, I_Z, g_ZK, E_ZK);
     std::vector<Vector> R(Z);
     for (std::size_t z = 0; z + 1 < Z; ++z)
@@ -35,7 +35,7 @@ inline std::vector<std::vector<Vector>> R_XZK(const char* function_XZK, const ch
                                               const std::vector<Vector>& E_ZK)
 {
     const std::size_t X = std::size_t(T_X.size());
-    require_list(function_XZK, "R_XZK", R_XZK.size(), "T_X", X);
+    require_size(function_XZK, "R_XZK", R_XZK, "T_X", X);
     return each(function_XZK, "point", X, [&](std::size_t x) {
         return R_ZK(function_ZK, R_XZK[x], T_X(Eigen::Index(x)), I_Z, g_ZK, E_ZK);
     });
