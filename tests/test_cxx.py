@@ -48,17 +48,31 @@ def test_headers_compile_in_either_order(tmp_path):
         assert run.returncode == 0, f"{name} order:\n{errors[:3000]}"
 
 
+def reaches_eigen(header, seen=None):
+    """Whether the header includes Eigen, itself or through the library headers it includes."""
+    seen = set() if seen is None else seen
+    seen.add(header)
+    for included in re.findall(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', (INCLUDE / header).read_text(), re.MULTILINE):
+        if included.startswith("Eigen/"):
+            return True
+        if included.startswith("korvane/") and included not in seen and reaches_eigen(included, seen):
+            return True
+    return False
+
+
 def test_each_header_compiles_alone(tmp_path):
-    # Each header, the umbrella headers among them, with nothing ahead of it but Eigen: Eigen, which every
-    # header reaches through korvane/types.hpp, is parsed once into a precompiled header, so that each
-    # check takes well under a second.
+    # Each header, the umbrella headers among them, on its own. Eigen is parsed once into a precompiled
+    # header, so that each check takes well under a second; it is put ahead only of a header that
+    # includes Eigen (itself or through korvane/types.hpp), so that one using Eigen without including it
+    # still fails.
     eigen = tmp_path / "eigen.hpp"
     eigen.write_text("#include <Eigen/Dense>\n")
     subprocess.run(compile_command("-x", "c++-header", str(eigen), "-o", f"{eigen}.gch"), check=True)
     headers = sorted(str(h.relative_to(INCLUDE)) for h in INCLUDE.rglob("*.hpp"))
 
     def check(header):
-        run = subprocess.run(compile_command("-fsyntax-only", "-w", "-include", str(eigen), "-x", "c++", "-"),
+        ahead = ["-include", str(eigen)] if reaches_eigen(header) else []
+        run = subprocess.run(compile_command("-fsyntax-only", "-w", *ahead, "-x", "c++", "-"),
                              input=f"#include <{header}>\n", capture_output=True, text=True)
         return header, run.returncode, run.stderr
 

@@ -3,7 +3,7 @@
 //
 // Eigen is renamed here, so that none of the symbols this file instantiates can stand in for the
 // baseline build of the same templates elsewhere in the module (the linker keeps one copy of each);
-// tests/test_headers.py checks that the object defines nothing else but the one entry point.
+// tests/test_cxx.py checks that the object defines nothing else but the one entry point.
 #define Eigen korvane_eigen_x86_64_v3
 #include <Eigen/Dense>
 #include <cstddef>
