@@ -123,7 +123,7 @@ static_assert(sizeof labels / sizeof *labels == K);
 
 inline const Vector E_K()
 {
-    using namespace element::detail::modelled;
+    using namespace element::detail;
     constexpr double u = 13.605693122994e-4;    // 1e-4 Ry in eV
     // Where the first frequency of a level's photoionization table lies against its threshold,
     // in eV of photon energy above it (negative: below) or as a ratio to it, group by group.
@@ -137,7 +137,7 @@ inline const Vector E_K()
     constexpr Window triplet_odd{Window::offset, -0.525, 0.225};        // 0.53 eV below (114) to 0.23 above (145)
     constexpr Window singlet_odd{Window::offset, 1.595, 2.105};         // 1.59 (149) to 2.11 eV (117) above
     constexpr auto at = [](Window::Kind kind, double value) { return Window{kind, value, value}; };
-    return ordered_energies(
+    return ordered_energies(anchored_windows(
         levels_data::K, I(),
         {{0, 0.0},
          {1, 0.8749302721841667},
@@ -213,7 +213,7 @@ inline const Vector E_K()
          {125, 3.36323e14, triplet_odd}, {145, 3.02539e14, at(Window::offset, 0.23)},
          {146, 2.84267e14, triplet_odd}, {151, 2.1585e14, triplet_odd}, {156, 2.41887e14, triplet_odd},
          {91, 8.29403e14, singlet_odd}, {106, 8.16111e14, singlet_odd}, {128, 7.396e14, singlet_odd},
-         {147, 6.81679e14, singlet_odd}, {149, 6.13245e14, at(Window::offset, 1.59)}},
+         {147, 6.81679e14, singlet_odd}, {149, 6.13245e14, at(Window::offset, 1.59)}}),
         1e-3);
 }
 
@@ -270,13 +270,12 @@ inline const Vector n_K()
 // stands.
 inline const Matrix f_KK()
 {
-    using element::detail::Assignment;
-    using namespace element::detail::modelled;
+    using namespace element::detail;
     // Rows 0 to 54; columns 10 to 238 but for z7Po and twelve even terms below 33, and for the four
     // levels in no line (211, 215, 220 and 237).
-    std::vector<bool> column = levels(levels_data::K, {{10, 10}, {15, 15}, {18, 18}, {23, 23}, {26, 31}, {33, 210},
+    std::vector<bool> column = level_mask(levels_data::K, {{10, 10}, {15, 15}, {18, 18}, {23, 23}, {26, 31}, {33, 210},
                                                   {212, 214}, {216, 219}, {221, 236}, {238, 238}});
-    PairDraw pairs(0xFE'01, levels_data::labels, levels(levels_data::K, {{0, 54}}), std::move(column));
+    PairDraw pairs(0xFE'01, parities(levels_data::labels), level_mask(levels_data::K, {{0, 54}}), std::move(column));
 
     std::vector<Assignment> first = {{3, 136, 0.149}, {3, 72, 0.152},  {3, 61, 0.132},  {5, 198, 0.506},
                                      {7, 221, 0.659}, {12, 233, 0.521}, {26, 35, 0.135}, {27, 35, 0.187}};
@@ -314,7 +313,7 @@ inline const Matrix f_KK()
     std::stable_sort(first.begin(), first.end(), by_row);
     std::sort(second.begin(), second.end(), by_row_column);
     first.insert(first.end(), second.begin(), second.end());
-    return element::detail::oscillator_strengths(levels_data::K, first);
+    return oscillator_strengths(levels_data::K, first);
 }
 
 }  // namespace korvane::element::fe_i
