@@ -137,11 +137,12 @@ inline Vector ordered_energies(const std::vector<EnergyWindow>& windows, double 
         U[k] = fixed(k) ? windows[k].high : std::min(windows[k].high, lowest_above - step);
         lowest_above = std::min(lowest_above, U[k]);
     }
+    // A fixed energy's bound is its own value, which the clamp then returns.
     Vector E(K);
     double highest_below = -INFINITY;
     for (int k = 0; k < K; ++k) {
         const EnergyWindow& w = windows[k];
-        E(k) = fixed(k) ? w.target : std::min(std::max(w.target, std::max(highest_below + step, w.low)), U[k]);
+        E(k) = std::min(std::max(w.target, std::max(highest_below + step, w.low)), U[k]);
         highest_below = std::max(highest_below, E(k));
     }
     return E;

@@ -17,7 +17,7 @@ namespace korvane::element::mg_i {
 namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
 inline constexpr int K = 70;
-inline constexpr int ion = 1200;  // salt of the variation
+inline constexpr int ion = 1200;  // first key of the hash of the modelled rows
 inline constexpr double T[] = {500.0, 1000.0, 2000.0, 4000.0, 6000.0, 8000.0, 10000.0, 15000.0, 20000.0};  // in K
 
 // Kind of each level 0-38 by its term: S singlet, T triplet, F the 4f, 5f and 6f levels, - no data.

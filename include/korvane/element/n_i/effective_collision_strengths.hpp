@@ -23,7 +23,7 @@ namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
 inline constexpr int K = 59;
 inline constexpr int levels = 24;  // levels 0-23 pair with one another; 24-58 have no data
-inline constexpr int ion = 700;    // salt of the variation
+inline constexpr int ion = 700;    // first key of the hash of the modelled rows
 inline constexpr double T[] = {5000.0,  8000.0,  11000.0, 14000.0, 17000.0, 20000.0, 23000.0, 26000.0,
                                29000.0, 32000.0, 35000.0, 38000.0, 41000.0, 44000.0, 47000.0};  // in K
 

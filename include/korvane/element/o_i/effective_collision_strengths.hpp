@@ -19,7 +19,7 @@ namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionKnot;
 using korvane::element::detail::CollisionRow;
 inline constexpr int K = 51;
-inline constexpr int ion = 801;  // salt of the variation, one for which every two rows differ in course by over 2.7 %
+inline constexpr int ion = 801;  // first key of the hash of the modelled rows
 inline constexpr double T[] = {1000.0, 3000.0, 5000.0, 8000.0, 12000.0, 20000.0, 50000.0, 100000.0};  // in K
 
 // Kind of each level 0-19 by its term's multiplicity: 1, 3 or 5; - for the 5s levels, which have no
