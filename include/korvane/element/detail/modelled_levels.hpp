@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <tuple>
@@ -306,14 +308,19 @@ inline std::vector<bool> level_mask(int K, LevelRuns runs)
 }
 
 // The pairs (i < j) that an ion's rules allow: a row level i, a column level j, of opposite parity
-// (or one of them of either). Pairs are drawn by the rank that the hash of (ion, i, j, 0) gives them,
-// each pair at most once; the value of a pair varies by the hash of (ion, i, j, 1).
+// (or one of them of either). Pairs are drawn by rank, lowest first and each at most once: by default
+// the rank that the hash of (ion, i, j, 0) gives them. The value of a pair varies by the hash of
+// (ion, i, j, 1).
 class PairDraw
 {
 public:
-    PairDraw(std::uint64_t ion, std::vector<Parity> parity, std::vector<bool> row, std::vector<bool> column)
+    using Rank = std::function<std::uint64_t(int, int)>;
+
+    PairDraw(std::uint64_t ion, std::vector<Parity> parity, std::vector<bool> row, std::vector<bool> column,
+             Rank rank = {})
         : ion_(ion), K_(static_cast<int>(parity.size())), parity_(std::move(parity)), row_(std::move(row)),
-          column_(std::move(column)), taken_(static_cast<std::size_t>(K_) * K_, false)
+          column_(std::move(column)), taken_(static_cast<std::size_t>(K_) * K_, false),
+          rank_(rank ? std::move(rank) : [ion](int i, int j) { return korvane::detail::hash_keys(ion, i, j, 0); })
     {
     }
 
@@ -325,7 +332,13 @@ public:
         return i < j && row_[i] && column_[j] && (a == Parity::either || b == Parity::either || a != b);
     }
     bool taken(int i, int j) const { return taken_[static_cast<std::size_t>(i) * K_ + j]; }
-    void take(int i, int j) { taken_[static_cast<std::size_t>(i) * K_ + j] = true; }
+    void take(int i, int j)
+    {
+        count_ += !taken(i, j);
+        taken_[static_cast<std::size_t>(i) * K_ + j] = true;
+    }
+    // The number of distinct pairs taken.
+    int count() const { return count_; }
 
     bool in_rows(int i) const { return row_[i]; }
     bool in_columns(int j) const { return column_[j]; }
@@ -354,7 +367,7 @@ public:
         for (int i = std::max(i0, 0); i <= std::min(i1, K_ - 1); ++i)
             for (int j = std::max(j0, i + 1); j <= std::min(j1, K_ - 1); ++j)
                 if (allowed(i, j) && !taken(i, j) && accept(i, j))
-                    pool.emplace_back(korvane::detail::hash_keys(ion_, i, j, 0), i, j);
+                    pool.emplace_back(rank_(i, j), i, j);
         n = std::min(n, pool.size());
         std::partial_sort(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(n), pool.end());
         std::vector<std::pair<int, int>> pairs;
@@ -396,7 +409,28 @@ private:
     std::vector<Parity> parity_;
     std::vector<bool> row_, column_;
     std::vector<bool> taken_;
+    Rank rank_;
+    int count_ = 0;
 };
+
+// Completes a list to `pairs` distinct pairs (those taken before among them) from the rows
+// [first_row, last_row]: first every row level, then every column level, that has no pair yet gets
+// its accepted pair of lowest rank; then the accepted pairs of lowest rank follow until the count is
+// reached. The pairs drawn, in the order drawn.
+template <class Accept>
+std::vector<std::pair<int, int>> complete(PairDraw& draw, int pairs, int first_row, int last_row, Accept accept)
+{
+    std::vector<std::pair<int, int>> drawn;
+    const auto add = [&](const std::vector<std::pair<int, int>>& more) { drawn.insert(drawn.end(), more.begin(), more.end()); };
+    for (int i = first_row; i <= last_row; ++i)
+        if (draw.in_rows(i) && !draw.row_taken(i))
+            add(draw.draw(1, accept, i, i));
+    for (int j = 0; j < draw.K(); ++j)
+        if (draw.in_columns(j) && !draw.column_taken(j))
+            add(draw.draw(1, accept, first_row, last_row, j, j));
+    add(draw.draw(static_cast<std::size_t>(std::max(pairs - draw.count(), 0)), accept, first_row, last_row));
+    return drawn;
+}
 
 // The modelled part of a list whose levels pair regardless of parity: with the quoted pairs, `pairs`
 // distinct pairs. Every level of `rows` starts and every level of `columns` ends at least one pair of
@@ -408,21 +442,8 @@ inline std::vector<Assignment> drawn_transitions(std::uint64_t ion, int K, Level
     PairDraw draw(ion, std::vector<Parity>(K, Parity::either), level_mask(K, rows), level_mask(K, columns));
     for (const Assignment& a : quoted)
         draw.take(a.i, a.j);
-    std::vector<std::pair<int, int>> drawn;
-    const auto add = [&](const std::vector<std::pair<int, int>>& more) { drawn.insert(drawn.end(), more.begin(), more.end()); };
-    for (int i = 0; i < K; ++i)
-        if (draw.in_rows(i) && !draw.row_taken(i))
-            add(draw.draw_in_row(i));
-    for (int j = 0; j < K; ++j)
-        if (draw.in_columns(j) && !draw.column_taken(j))
-            add(draw.draw_in_column(j, 0, K - 1));
-    int count = 0;
-    for (int i = 0; i < K; ++i)
-        for (int j = i + 1; j < K; ++j)
-            count += draw.taken(i, j);
-    add(draw.draw(static_cast<std::size_t>(std::max(pairs - count, 0)), [](int, int) { return true; }, 0, K - 1));
     std::vector<Assignment> out;
-    for (const auto& [i, j] : drawn)
+    for (const auto& [i, j] : complete(draw, pairs, 0, K - 1, [](int, int) { return true; }))
         out.push_back({i, j, draw.value(i, j, 1.00e-4, 9.99e-1, 3)});
     return out;
 }
@@ -449,12 +470,11 @@ struct TransitionFacts
 };
 
 // The modelled pairs of a list, each with its value: the published pairs are taken as given and not
-// returned. A candidate is a pair that the rules allow (PairDraw) whose row level lies below its
+// returned. A pair may be drawn when the rules allow it (PairDraw) and its row level lies below its
 // column level; its value is Kramers' strength between the levels' effective quantum numbers
 // n* = sqrt(R / (I - E)), varied by a hashed factor of 0.03 to 3 and rounded to three digits, and
-// likelier pairs have larger values. First the ground row is filled to its count, then each row and
-// column that has no pair yet gets its most likely partner, then the most likely remaining candidates
-// follow until the count is reached.
+// likelier pairs (larger values) rank first. The ground row is filled to its count, then the list is
+// completed from the other rows (complete).
 template <std::size_t K>
 std::vector<Assignment> kramers_transitions(const TransitionFacts& facts, const Vector& E, const char* const (&labels)[K],
                                             double I, double R)
@@ -466,55 +486,33 @@ std::vector<Assignment> kramers_transitions(const TransitionFacts& facts, const 
         row[k] = active && k <= facts.last_row && !in(facts.column_only, k);
         column[k] = active && k >= facts.first_column && !in(facts.row_only, k);
     }
-    PairDraw rules(facts.ion, parities(labels), row, column);
+    const auto hashed_factor = [&](int i, int j) { return korvane::detail::unit_hash(facts.ion, i, j, 1); };
+    const auto f = [&](int i, int j) {
+        const double n_i = effective_n(I, 1.0, R, E(i)), n_j = effective_n(I, 1.0, R, E(j));
+        // Kramers between n* and n* + 1/2 at least, so near-degenerate levels stay finite.
+        const double value = std::pow(10.0, 2.0 * hashed_factor(i, j) - 1.5) * kramers_f(n_i, std::max(n_j, n_i + 0.5));
+        return korvane::detail::round_significant(std::clamp(value, facts.f_min * 2.0, facts.f_max * 0.5), 3);
+    };
+    // The bits of a positive double rise with it: their complement ranks larger values first.
+    const auto larger_first = [&](int i, int j) {
+        const double value = f(i, j);
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return ~bits;
+    };
+    PairDraw draw(facts.ion, parities(labels), row, column, larger_first);
     for (const Assignment& a : facts.quoted)
-        rules.take(a.i, a.j);
-
-    struct Candidate
-    {
-        int i, j;
-        double f;
-    };
-    std::vector<Candidate> candidates;
-    for (int i = 0; i < static_cast<int>(K); ++i)
-        for (int j = i + 1; j < static_cast<int>(K); ++j) {
-            if (!rules.allowed(i, j) || rules.taken(i, j) || !(E(i) < E(j)))
-                continue;
-            const double n_i = effective_n(I, 1.0, R, E(i)), n_j = effective_n(I, 1.0, R, E(j));
-            // Kramers between n* and n* + 1/2 at least, so near-degenerate levels stay finite.
-            const double f = std::pow(10.0, 2.0 * rules.variation(i, j) - 1.5) * kramers_f(n_i, std::max(n_j, n_i + 0.5));
-            const double inside = std::clamp(f, facts.f_min * 2.0, facts.f_max * 0.5);
-            candidates.push_back({i, j, korvane::detail::round_significant(inside, 3)});
-        }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.f > b.f; });
-
-    std::vector<int> row_count(K), column_count(K);
-    for (int i = 0; i < static_cast<int>(K); ++i)
-        for (int j = i + 1; j < static_cast<int>(K); ++j)
-            if (rules.taken(i, j))
-                ++row_count[i], ++column_count[j];
+        draw.take(a.i, a.j);
+    const auto below = [&](int i, int j) { return E(i) < E(j); };
+    int ground = 0;
+    for (int j = 1; j < static_cast<int>(K); ++j)
+        ground += draw.taken(0, j);
+    std::vector<std::pair<int, int>> drawn = draw.draw(static_cast<std::size_t>(std::max(facts.ground_pairs - ground, 0)), below, 0, 0);
+    const std::vector<std::pair<int, int>> rest = complete(draw, facts.pairs, 1, static_cast<int>(K) - 1, below);
+    drawn.insert(drawn.end(), rest.begin(), rest.end());
     std::vector<Assignment> chosen;
-    std::vector<bool> used(candidates.size());
-    const auto take = [&](std::size_t c) {
-        used[c] = true;
-        chosen.push_back({candidates[c].i, candidates[c].j, candidates[c].f});
-        ++row_count[candidates[c].i], ++column_count[candidates[c].j];
-    };
-    for (std::size_t c = 0; c < candidates.size() && row_count[0] < facts.ground_pairs; ++c)
-        if (candidates[c].i == 0)
-            take(c);
-    for (int k = 0; k < static_cast<int>(K); ++k)
-        for (std::size_t c = 0; c < candidates.size(); ++c) {
-            if ((!row[k] || row_count[k] > 0) && (!column[k] || column_count[k] > 0))
-                break;
-            const Candidate& d = candidates[c];
-            if (!used[c] && d.i != 0 && ((d.i == k && row_count[k] == 0) || (d.j == k && column_count[k] == 0)))
-                take(c);
-        }
-    const int needed = facts.pairs - static_cast<int>(facts.quoted.size());
-    for (std::size_t c = 0; c < candidates.size() && static_cast<int>(chosen.size()) < needed; ++c)
-        if (!used[c] && candidates[c].i != 0)
-            take(c);
+    for (const auto& [i, j] : drawn)
+        chosen.push_back({i, j, f(i, j)});
     return chosen;
 }
 

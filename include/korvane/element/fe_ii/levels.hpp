@@ -126,18 +126,9 @@ inline const Matrix f_KK()
     for (const Assignment& a : rows)
         pairs.take(a.i, a.j);
     pairs.take(last.i, last.j);
-    auto add = [&](const std::vector<std::pair<int, int>>& drawn) {
-        for (const auto& [i, j] : drawn)
-            rows.push_back({i, j, pairs.value(i, j, 1.02e-4, 0.49, 4)});
-    };
     // Rows 1 to 82 only: the ground row is complete and row 83 holds the last line alone.
-    for (int j = 0; j < levels_data::K; ++j)
-        if (pairs.in_columns(j) && !pairs.column_taken(j))
-            add(pairs.draw_in_column(j, 1, 82));
-    for (int i = 1; i <= 82; ++i)
-        if (pairs.in_rows(i) && std::none_of(rows.begin(), rows.end(), [i](const Assignment& a) { return a.i == i; }))
-            add(pairs.draw_in_row(i));
-    add(pairs.draw(645 - ground.size() - rows.size() - 1, [](int, int) { return true; }, 1, 82));
+    for (const auto& [i, j] : complete(pairs, 645, 1, 82, [](int, int) { return true; }))
+        rows.push_back({i, j, pairs.value(i, j, 1.02e-4, 0.49, 4)});
 
     std::sort(rows.begin(), rows.end(),
               [](const Assignment& a, const Assignment& b) { return a.i < b.i || (a.i == b.i && a.j < b.j); });
