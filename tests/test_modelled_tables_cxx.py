@@ -31,6 +31,7 @@ CHECKS = [
     "pair_draw_values_log_uniform_with_digits",
     "drawn_transitions_cover_rows_and_columns",
     "kramers_transitions_follow_the_facts",
+    "kramers_transitions_rank_larger_values_first",
     "hashed_lies_in_its_range_and_varies_by_every_key",
     "knotted_row_passes_its_knots_and_keeps_each_segment_monotonic",
     "reshaped_row_keeps_the_reference_course",

@@ -258,10 +258,10 @@ void kramers_transitions_follow_the_facts()
     static constexpr const char* labels[] = {"LS_X_1s_2S", "LS_X_2p_2Po", "LS_X_2s_2S", "LS_X_3p_2Po", "LS_X_3d_2D",
                                              "LS_X_4p_2Po", "LS_X_4s_2S", "LS_X_4f_2Fo", "_a", "LS_X_5p_2Po"};
     Vector E(10);
-    E << 0.0, 5.0, 6.0, 7.5, 8.0, 8.6, 8.7, 8.8, 9.0, 9.1;
+    E << 0.0, 5.0, 6.0, 7.5, 8.0, 7.9, 8.7, 8.8, 9.0, 9.1;  // level 5 below level 4
     d::TransitionFacts facts;
     facts.ion = 3;
-    facts.pairs = 16;
+    facts.pairs = 17;
     facts.ground_pairs = 3;
     facts.isolated = {6};
     facts.column_only = {7};
@@ -289,6 +289,22 @@ void kramers_transitions_follow_the_facts()
     ok = ok && static_cast<int>(pairs.size()) == facts.pairs && ground == facts.ground_pairs &&
          rows == std::set<int>{0, 1, 2, 3, 4, 5, 8} && columns == std::set<int>{1, 3, 4, 5, 7, 8, 9};
     report("kramers_transitions_follow_the_facts", ok, std::to_string(pairs.size()) + " pairs, " + std::to_string(ground) + " in row 0");
+    // Likelier pairs first: the two ground pairs drawn are the two of largest value among all that
+    // row 0 could take (which a list of six ground pairs holds).
+    d::TransitionFacts all_ground = facts;
+    all_ground.ground_pairs = 6;
+    std::vector<double> values;
+    for (const auto& a : d::kramers_transitions(all_ground, E, labels, 10.0, 13.6))
+        if (a.i == 0)
+            values.push_back(a.f);
+    std::sort(values.rbegin(), values.rend());
+    std::vector<double> drawn;
+    for (const auto& a : modelled)
+        if (a.i == 0)
+            drawn.push_back(a.f);
+    std::sort(drawn.rbegin(), drawn.rend());
+    report("kramers_transitions_rank_larger_values_first",
+           values.size() == 5 && drawn.size() == 2 && drawn[0] == values[0] && drawn[1] == values[1] && values[1] > values[2]);
 }
 
 // ---- collision rows
