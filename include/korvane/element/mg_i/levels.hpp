@@ -47,7 +47,6 @@ inline const Vector E_K()
     using namespace element::detail;
     constexpr int K = 70;
     Vector E = Vector::Constant(K, NAN);
-    const auto set = [&](int k, double e) { E(k) = e; };
 
     constexpr std::pair<int, double> quoted[] = {
         {0, 0.0}, {1, 2.7087382531649298}, {2, 2.71121965376633},
@@ -67,7 +66,7 @@ inline const Vector E_K()
         {69, 7.62456075264569},
     };
     for (const auto& [k, e] : quoted)
-        set(k, e);
+        E(k) = e;
 
     // Levels whose cross-section table reaches down to the photoionization threshold: E = I - h nu at
     // the table's lowest frequency nu. Where the table carries one column below the threshold, that
@@ -78,12 +77,12 @@ inline const Vector E_K()
         {63, 40679750000000.0},
     };
     for (const auto& [k, nu] : lowest_at_threshold)
-        set(k, I() - constants::h * nu);
+        E(k) = I() - constants::h * nu;
     constexpr std::pair<int, double> lowest_below_threshold[] = {
         {40, 59070510000000.0}, {47, 48609310000000.0}, {48, 47936360000000.0}, {49, 42777640000000.0},
     };
     for (const auto& [k, nu] : lowest_below_threshold)
-        set(k, I() - constants::h * nu - 0.0446);
+        E(k) = I() - constants::h * nu - 0.0446;
 
     // Rydberg members above the placed ones: the defect of the series' member one shell lower, and
     // for the h, i, k and l levels the polarization defect from the g level of the same shell.
@@ -96,11 +95,11 @@ inline const Vector E_K()
     for (const auto& shell : shells) {
         const double delta_g = defect(shell.g, shell.n);
         for (int l = 5; l < 9 && shell.levels[l - 5] >= 0; ++l)
-            set(shell.levels[l - 5], level(shell.n, polarization_defect(delta_g, l)));
+            E(shell.levels[l - 5]) = level(shell.n, polarization_defect(delta_g, l));
     }
-    set(57, level(10, defect(46, 9)));  // 10s 3S after 9s 3S
-    set(59, level(10, defect(48, 9)));  // 10s 1S after 9s 1S
-    set(62, level(10, defect(52, 9)));  // 10p 1Po after 9p 1Po
+    E(57) = level(10, defect(46, 9));  // 10s 3S after 9s 3S
+    E(59) = level(10, defect(48, 9));  // 10s 1S after 9s 1S
+    E(62) = level(10, defect(52, 9));  // 10p 1Po after 9p 1Po
 
     interpolate_unplaced(E);  // 3p2 3P, the perturber, between 5g and 7s 3S
     return E;

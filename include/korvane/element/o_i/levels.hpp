@@ -49,16 +49,15 @@ inline const Vector E_K()
     using namespace element::detail;
     constexpr int K = 51;
     Vector E = Vector::Constant(K, NAN);
-    const auto set = [&](int k, double e) { E(k) = e; };
-    set(0, 0.0);
-    set(1, 1.957696455240094);
-    set(2, 4.180078536263556);
-    set(50, 13.395783276260207);
+    E(0) = 0.0;
+    E(1) = 1.957696455240094;
+    E(2) = 4.180078536263556;
+    E(50) = 13.395783276260207;
 
     // The two levels whose first cross-section frequency nu lies furthest from the threshold: 4.8 %
     // below it for 3s 5So, 27.9 % below for 9s 3So.
-    set(3, I() - constants::h * 1031940000000000.0 / (1.0 - 0.048));
-    set(46, I() - constants::h * 40212350000000.0 / (1.0 - 0.279));
+    E(3) = I() - constants::h * 1031940000000000.0 / (1.0 - 0.048);
+    E(46) = I() - constants::h * 40212350000000.0 / (1.0 - 0.279);
 
     // The series: constant defects for s and p; for f a Ritz defect a + b / (n - a)^2 through 8f 3F,
     // with the d terms 0.01 (3D) and 0.02 (5D) above it; the 5F terms lie below the 3F terms of their
@@ -79,14 +78,14 @@ inline const Vector E_K()
     };
     for (const auto& [k, n, series] : members) {
         switch (series) {
-        case s5: set(k, level(n, 1.27)); break;
-        case s3: set(k, level(n, 1.24)); break;
-        case p5: set(k, level(n, 0.85)); break;
-        case p3: set(k, level(n, 0.75)); break;
-        case d5: set(k, level(n, delta_f(n) + 0.02)); break;
-        case d3: set(k, level(n, delta_f(n) + 0.01)); break;
-        case f5: set(k, level(n, delta_f(n)) - 8.7e-07 * static_cast<double>(1 << std::abs(n - 7))); break;
-        case f3: set(k, level(n, delta_f(n))); break;
+        case s5: E(k) = level(n, 1.27); break;
+        case s3: E(k) = level(n, 1.24); break;
+        case p5: E(k) = level(n, 0.85); break;
+        case p3: E(k) = level(n, 0.75); break;
+        case d5: E(k) = level(n, delta_f(n) + 0.02); break;
+        case d3: E(k) = level(n, delta_f(n) + 0.01); break;
+        case f5: E(k) = level(n, delta_f(n)) - 8.7e-07 * static_cast<double>(1 << std::abs(n - 7)); break;
+        case f3: E(k) = level(n, delta_f(n)); break;
         }
     }
 
