@@ -99,7 +99,7 @@ void anchored_windows_interpolate_between_fixed_levels()
     constexpr double I = 10.0, nu = 1e15;
     const double photon = korvane::constants::h * nu;
     const auto windows = d::anchored_windows(5, I, {{0, 0.0}, {4, 8.0}}, {{2, 4.0}},
-                                             {{1, nu, {d::Window::offset, -0.5, 0.5}}, {3, nu, {d::Window::ratio, 1.5, 1.5}}});
+                                             {{1, nu, {d::ThresholdWindow::offset, -0.5, 0.5}}, {3, nu, {d::ThresholdWindow::ratio, 1.5, 1.5}}});
     const double fixed_3 = I - photon / 1.5;
     const bool ok = windows[2].low == 4.0 && windows[2].high == 4.0 && windows[3].low == fixed_3 &&
                     windows[3].high == fixed_3 && std::abs(windows[1].low - (I - photon - 0.5)) < 1e-12 &&
@@ -112,8 +112,8 @@ void anchored_windows_interpolate_between_fixed_levels()
 void threshold_energy_offset_and_ratio()
 {
     const double photon = korvane::constants::h * 2e15;
-    const double a = d::threshold_energy(12.0, 2e15, d::Window::offset, 0.25);
-    const double b = d::threshold_energy(12.0, 2e15, d::Window::ratio, 1.25);
+    const double a = d::threshold_energy(12.0, 2e15, d::ThresholdWindow::offset, 0.25);
+    const double b = d::threshold_energy(12.0, 2e15, d::ThresholdWindow::ratio, 1.25);
     // h nu lies 0.25 eV above, and 1.25 times, the threshold I - E.
     report("threshold_energy_offset_and_ratio",
            std::abs(photon - (12.0 - a) - 0.25) < 1e-12 && std::abs(photon / (12.0 - b) - 1.25) < 1e-12,

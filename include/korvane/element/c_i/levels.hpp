@@ -206,13 +206,13 @@ inline Vector energies()
     for (int k = 0; k < K; ++k)
         windows[k].target = model(k);
     using element::detail::threshold_energy;
-    using element::detail::Window;
+    constexpr auto offset = element::detail::ThresholdWindow::offset, ratio = element::detail::ThresholdWindow::ratio;
     for (const auto& [k, nu] : lowest_frequencies) {
         const ThresholdRule rule = threshold_rule(k);
         // E = I - h nu / (1 + p / 100) rises with p.
-        const auto at = [&, nu = nu](double p) { return threshold_energy(I(), nu, Window::ratio, 1.0 + p / 100.0); };
-        windows[k].low = std::max(at(rule.low), threshold_energy(I(), nu, Window::offset, rule.low_eV));
-        windows[k].high = std::min(at(rule.high), threshold_energy(I(), nu, Window::offset, rule.high_eV));
+        const auto at = [&, nu = nu](double p) { return threshold_energy(I(), nu, ratio, 1.0 + p / 100.0); };
+        windows[k].low = std::max(at(rule.low), threshold_energy(I(), nu, offset, rule.low_eV));
+        windows[k].high = std::min(at(rule.high), threshold_energy(I(), nu, offset, rule.high_eV));
         windows[k].target = at(rule.target);
     }
     for (const auto& [k, value] : quoted_energies)

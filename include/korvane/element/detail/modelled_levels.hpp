@@ -173,7 +173,7 @@ inline void interpolate_unplaced(Vector& E)
 // Where a level's photoionization table starts against its threshold (I - E)/h: its first
 // frequency nu lies `lo` to `hi` eV above it (h nu - (I - E), negative below), or `lo` to `hi` times
 // it (h nu / (I - E)). A window with lo == hi fixes the energy.
-struct Window
+struct ThresholdWindow
 {
     enum Kind { offset, ratio } kind;
     double lo;
@@ -185,20 +185,21 @@ struct Threshold
 {
     int k;
     double nu;
-    Window window;
+    ThresholdWindow window;
 };
 
 // The energy that puts h nu at `value` against the threshold of a level.
-inline double threshold_energy(double I, double nu, Window::Kind kind, double value)
+inline double threshold_energy(double I, double nu, ThresholdWindow::Kind kind, double value)
 {
     const double photon = constants::h * nu;
-    return kind == Window::offset ? I - (photon - value) : I - photon / value;
+    return kind == ThresholdWindow::offset ? I - (photon - value) : I - photon / value;
 }
 
 // The windows of K levels below I: the anchors (k, E) and the levels of fixed thresholds as given,
 // every other level of a threshold inside its window, and as the target of every level not fixed the
 // linear interpolation in k between the fixed ones. Levels 0 and K - 1 must be fixed.
-inline std::vector<EnergyWindow> anchored_windows(int K, double I, std::initializer_list<std::pair<int, double>> anchors,
+inline std::vector<EnergyWindow> anchored_windows(int K, double I,
+                                                  std::initializer_list<std::pair<int, double>> anchors,
                                                   const std::vector<std::pair<int, double>>& more_anchors,
                                                   std::initializer_list<Threshold> thresholds)
 {
@@ -421,7 +422,9 @@ template <class Accept>
 std::vector<std::pair<int, int>> complete(PairDraw& draw, int pairs, int first_row, int last_row, Accept accept)
 {
     std::vector<std::pair<int, int>> drawn;
-    const auto add = [&](const std::vector<std::pair<int, int>>& more) { drawn.insert(drawn.end(), more.begin(), more.end()); };
+    const auto add = [&](const std::vector<std::pair<int, int>>& more) {
+        drawn.insert(drawn.end(), more.begin(), more.end());
+    };
     for (int i = first_row; i <= last_row; ++i)
         if (draw.in_rows(i) && !draw.row_taken(i))
             add(draw.draw(1, accept, i, i));
@@ -476,10 +479,12 @@ struct TransitionFacts
 // likelier pairs (larger values) rank first. The ground row is filled to its count, then the list is
 // completed from the other rows (complete).
 template <std::size_t K>
-std::vector<Assignment> kramers_transitions(const TransitionFacts& facts, const Vector& E, const char* const (&labels)[K],
-                                            double I, double R)
+std::vector<Assignment> kramers_transitions(const TransitionFacts& facts, const Vector& E,
+                                            const char* const (&labels)[K], double I, double R)
 {
-    const auto in = [](const std::vector<int>& list, int k) { return std::find(list.begin(), list.end(), k) != list.end(); };
+    const auto in = [](const std::vector<int>& list, int k) {
+        return std::find(list.begin(), list.end(), k) != list.end();
+    };
     std::vector<bool> row(K), column(K);
     for (int k = 0; k < static_cast<int>(K); ++k) {
         const bool active = !in(facts.isolated, k);
@@ -507,7 +512,8 @@ std::vector<Assignment> kramers_transitions(const TransitionFacts& facts, const 
     int ground = 0;
     for (int j = 1; j < static_cast<int>(K); ++j)
         ground += draw.taken(0, j);
-    std::vector<std::pair<int, int>> drawn = draw.draw(static_cast<std::size_t>(std::max(facts.ground_pairs - ground, 0)), below, 0, 0);
+    const std::size_t ground_left = static_cast<std::size_t>(std::max(facts.ground_pairs - ground, 0));
+    std::vector<std::pair<int, int>> drawn = draw.draw(ground_left, below, 0, 0);
     const std::vector<std::pair<int, int>> rest = complete(draw, facts.pairs, 1, static_cast<int>(K) - 1, below);
     drawn.insert(drawn.end(), rest.begin(), rest.end());
     std::vector<Assignment> chosen;
@@ -521,8 +527,9 @@ std::vector<Assignment> kramers_transitions(const TransitionFacts& facts, const 
 // modelled pairs, and last the values that stand of the pairs assigned twice. The published pairs
 // (first, published, standing) are what the model must keep as given.
 template <class First, class Overwritten, class Published, class Standing, std::size_t K>
-std::vector<Assignment> published_and_modelled(TransitionFacts facts, const First& first, const Overwritten& overwritten,
-                                               const Published& published, const Standing& standing, const Vector& E,
+std::vector<Assignment> published_and_modelled(TransitionFacts facts, const First& first,
+                                               const Overwritten& overwritten, const Published& published,
+                                               const Standing& standing, const Vector& E,
                                                const char* const (&labels)[K], double I, double R)
 {
     facts.quoted.assign(std::begin(first), std::end(first));
