@@ -7,14 +7,14 @@
 // and on grid B the course of an excitation out of threshold: at most 1.95e-08 at 1000 K, rising to a
 // peak at 56230, 100000 or 177830 K and lower again at 316230 K.
 
-#include "korvane/element/detail/collision_rows.hpp"
+#include "korvane/element/detail/modelled_collision_rows.hpp"
 
 namespace korvane::element::c_i {
 
 namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
 using korvane::element::detail::LevelSet;
-using korvane::element::detail::Values;
+using korvane::element::detail::CollisionValues;
 
 inline constexpr int K = 158;
 inline constexpr std::uint64_t ion = 0x0601;
@@ -58,16 +58,16 @@ static_assert(pairs_B() == 323 && levels_A * (levels_A - 1) / 2 == 703);
 static_assert(korvane::element::detail::pairs_are_valid(rows_A, levels_A) && korvane::element::detail::pairs_are_valid(rows_B, 59));
 
 // Grid A: a smooth course in log-log, between 1e-4 and 200, never flat.
-inline Values<11> modelled_A(int i, int j)
+inline CollisionValues<11> modelled_A(int i, int j)
 {
     using korvane::element::detail::hashed;
-    const Values<11> x = korvane::element::detail::log_positions(T_A);
-    Values<11> log10_f{};
+    const CollisionValues<11> x = korvane::element::detail::log_positions(T_A);
+    CollisionValues<11> log10_f{};
     if (i == 4 && j == 5) {  // the smallest value of grid A at 1000 K, rising from it
         const double rise = hashed(1.0, 2.0, ion, i, j, 0);
         for (std::size_t q = 0; q < x.size(); ++q)
             log10_f[q] = std::log10(3.4e-07) + rise * std::sqrt(x[q]);
-        Values<11> f = korvane::element::detail::decimal_row(log10_f, 3);
+        CollisionValues<11> f = korvane::element::detail::decimal_row(log10_f, 3);
         f[0] = 3.4e-07;
         return f;
     }
@@ -81,7 +81,7 @@ inline Values<11> modelled_A(int i, int j)
 }
 
 // Grid B: from a start of at most 1.95e-08 up to a peak at column 7, 8 or 9, then down.
-inline Values<11> modelled_B(int i, int j)
+inline CollisionValues<11> modelled_B(int i, int j)
 {
     using korvane::element::detail::hashed;
     const bool smallest = i == 0 && j == 42;           // 8.23e-15 at 1000 K, the smallest of grid B
@@ -90,12 +90,12 @@ inline Values<11> modelled_B(int i, int j)
     const int peak_at = largest ? 9 : 7 + int(hashed(0.0, 3.0, ion, i, j, 1));
     const double peak = largest ? std::log10(652.0) : hashed(-1.0, 2.6, ion, i, j, 2);
     const double fall = hashed(0.03, 0.3, ion, i, j, 3);
-    Values<11> log10_f{};
+    CollisionValues<11> log10_f{};
     for (int q = 0; q < 11; ++q) {
         const double before = 1.0 - double(q) / peak_at;
         log10_f[std::size_t(q)] = q <= peak_at ? start + (peak - start) * (1.0 - before * before) : peak - fall * (q - peak_at);
     }
-    Values<11> f = korvane::element::detail::decimal_row(log10_f, 3);
+    CollisionValues<11> f = korvane::element::detail::decimal_row(log10_f, 3);
     if (smallest)
         f[0] = 8.23e-15;
     if (largest)

@@ -7,10 +7,10 @@
 // five low terms rounded to 0.1 meV; where the photoionization data relate a level's threshold to the
 // lowest frequency of its table, the energy that puts the threshold inside the published distance;
 // all in the published order) and every other oscillator strength (the pair set from the published
-// counts, the values from Kramers' form; see element/detail/model.hpp).
+// counts, the values from Kramers' form; see element/detail/modelled_levels.hpp).
 
 #include <korvane/element/detail/levels.hpp>
-#include <korvane/element/detail/model.hpp>
+#include <korvane/element/detail/modelled_levels.hpp>
 
 #include <utility>
 #include <vector>
@@ -107,7 +107,7 @@ inline constexpr std::pair<int, double> low_terms[] = {
     {3, 1.2637}, {4, 2.684}, {5, 4.1826}, {10, 7.946}, {21, 9.33}};
 
 // Quantum defects of the 2s2 2p nl series below the 2P limit at I.
-inline constexpr element::detail::QuantumDefect defects[] = {
+inline constexpr element::detail::SeriesDefect defects[] = {
     {'s', "3Po", 1.10}, {'s', "1Po", 1.05},
     {'p', "1P", 0.73},   {'p', "3D", 0.694},  {'p', "3S", 0.639},  {'p', "3P", 0.62},
     {'p', "1D", 0.545},  {'p', "1S", 0.447},  {'d', "1Do", 0.11},  {'d', "3Fo", 0.05},
@@ -115,7 +115,7 @@ inline constexpr element::detail::QuantumDefect defects[] = {
 };
 
 // The Rydberg energy of carbon's reduced mass.
-inline double R() { return element::detail::rydberg_eV * M() / (M() + element::detail::electron_mass_Da); }
+inline double R() { return element::detail::rydberg_energy(M()); }
 
 // The lowest frequency (s-1) of the photoionization table of each level whose threshold the
 // photoionization data relate to it, as published with those tables.
@@ -187,36 +187,37 @@ inline Vector energies()
     Vector model = Vector::Constant(K, NAN);
     for (int k = 0; k < K; ++k) {
         const auto s = element::detail::series_member(labels[k], "LS_He_2s2_2p_");
-        const double delta = s.n ? element::detail::quantum_defect(defects, s) : NAN;
+        const double delta = s.n ? element::detail::stated_defect(defects, s) : NAN;
         const double n_star = s.n - delta;
         // Fine structure: the levels of a term a little apart, rising with J.
         const double J = s.number < 0 ? 0.0 : s.number;
-        model(k) = element::detail::rydberg_energy(I(), R(), s.n, delta) +
+        model(k) = element::detail::series_level(I(), 1.0, R(), n_star) +
                    0.004 * J / (n_star * n_star * n_star);
     }
     for (const auto& [k, value] : low_terms)
         model(k) = value;
     for (const auto& [k, value] : quoted_energies)
         model(k) = value;
-    element::detail::fill_between(model);
+    element::detail::interpolate_unplaced(model);
 
     // The bounds: published energies fixed, thresholds within their published distance of the
     // lowest frequency, everything in the published order.
     std::vector<element::detail::EnergyWindow> windows(K);
     for (int k = 0; k < K; ++k)
         windows[k].target = model(k);
-    constexpr double h = 4.135667696e-15;  // Planck's constant in eV s
+    using element::detail::threshold_energy;
+    constexpr auto offset = element::detail::ThresholdWindow::offset, ratio = element::detail::ThresholdWindow::ratio;
     for (const auto& [k, nu] : lowest_frequencies) {
         const ThresholdRule rule = threshold_rule(k);
-        const double photon = h * nu;
         // E = I - h nu / (1 + p / 100) rises with p.
-        windows[k].low = std::max(I() - photon / (1.0 + rule.low / 100.0), I() - (photon - rule.low_eV));
-        windows[k].high = std::min(I() - photon / (1.0 + rule.high / 100.0), I() - (photon - rule.high_eV));
-        windows[k].target = I() - photon / (1.0 + rule.target / 100.0);
+        const auto at = [&, nu = nu](double p) { return threshold_energy(I(), nu, ratio, 1.0 + p / 100.0); };
+        windows[k].low = std::max(at(rule.low), threshold_energy(I(), nu, offset, rule.low_eV));
+        windows[k].high = std::min(at(rule.high), threshold_energy(I(), nu, offset, rule.high_eV));
+        windows[k].target = at(rule.target);
     }
     for (const auto& [k, value] : quoted_energies)
         windows[k] = {value, value, value};
-    return element::detail::ordered_energies(windows, 1e-6, 82, 134);
+    return element::detail::ordered_energies(windows, 1e-6);
 }
 
 // The published assignments of f_KK, in list order: the first three; the earlier values of the pairs

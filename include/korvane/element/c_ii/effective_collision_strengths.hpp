@@ -6,13 +6,13 @@
 // monotonic in temperature except 38 that dip at 3160 K, so that 40 rows in all have their local
 // minimum there as in the data set.
 
-#include "korvane/element/detail/collision_rows.hpp"
+#include "korvane/element/detail/modelled_collision_rows.hpp"
 
 namespace korvane::element::c_ii {
 
 namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
-using korvane::element::detail::Values;
+using korvane::element::detail::CollisionValues;
 
 inline constexpr int K = 77;
 inline constexpr std::uint64_t ion = 0x0602;
@@ -43,15 +43,15 @@ constexpr bool has_data(int i, int j)
 
 // A course monotonic in log-log (total change at most one decade, from 0.0063 to 316), and for a
 // dipping row a value at 3160 K that lies clearly below both neighbours.
-inline Values<11> modelled(int i, int j, bool dip)
+inline CollisionValues<11> modelled(int i, int j, bool dip)
 {
     using korvane::element::detail::hashed;
-    const Values<11> x = korvane::element::detail::log_positions(T);
+    const CollisionValues<11> x = korvane::element::detail::log_positions(T);
     const double a = hashed(-1.2, 1.5, ion, i, j, 0);
     const double slope = hashed(0.05, 0.5, ion, i, j, 1);
     const double b = hashed(0.0, 1.0, ion, i, j, 2) < 0.5 ? -slope : slope;
     const double bend = hashed(-0.45, 1.0, ion, i, j, 3);
-    Values<11> log10_f{};
+    CollisionValues<11> log10_f{};
     for (std::size_t q = 0; q < x.size(); ++q)
         log10_f[q] = a + b * x[q] * (1.0 + bend * x[q]);
     if (dip)

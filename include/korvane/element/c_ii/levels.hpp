@@ -6,10 +6,10 @@
 // Modelled: every other energy (a quantum-defect form per series of 2s2 nl and 2s 2p(3Po) nl, and the
 // NIST energies of the 2s 2p2 and 2p3 terms rounded to 0.1 meV, placed in the published order) and
 // every other oscillator strength (the pair set from the published counts, the values from Kramers'
-// form; see element/detail/model.hpp).
+// form; see element/detail/modelled_levels.hpp).
 
 #include <korvane/element/detail/levels.hpp>
-#include <korvane/element/detail/model.hpp>
+#include <korvane/element/detail/modelled_levels.hpp>
 
 #include <utility>
 #include <vector>
@@ -63,19 +63,19 @@ inline constexpr std::pair<int, double> low_terms[] = {
     {10, 17.6089}, {12, 18.6556}, {21, 20.92},  {22, 20.9213}};
 
 // The 2s2 nl series below the 2s2 1S limit of C III at I.
-inline constexpr element::detail::QuantumDefect defects_2s2[] = {
+inline constexpr element::detail::SeriesDefect defects_2s2[] = {
     {'s', "", 0.659}, {'p', "", 0.399}, {'d', "", 0.068}, {'f', "", 0.016}, {'g', "", 0.003}, {'h', "", 0.001}};
 
 // The 2s 2p(3Po) nl series below the 2s 2p 3Po limit of C III, 6.493 eV above I.
 inline constexpr double core_excitation = 6.493;
-inline constexpr element::detail::QuantumDefect defects_2s2p[] = {
+inline constexpr element::detail::SeriesDefect defects_2s2p[] = {
     {'s', "4Po", 0.687}, {'s', "2Po", 0.6},   {'p', "4D", 0.446},  {'p', "2P", 0.44},  {'p', "4S", 0.387},
     {'p', "4P", 0.352},  {'p', "2D", 0.35},   {'d', "4Fo", 0.129}, {'d', "4Do", 0.107}};
 
 // The Rydberg energy of carbon's reduced mass, times the core charge 2 squared.
 inline double R()
 {
-    return 4.0 * element::detail::rydberg_eV * M() / (M() + element::detail::electron_mass_Da);
+    return 4.0 * element::detail::rydberg_energy(M());
 }
 
 inline Vector energies()
@@ -84,16 +84,16 @@ inline Vector energies()
     for (int k = 0; k < K; ++k) {
         double limit = I();
         auto s = element::detail::series_member(labels[k], "LS_He_2s2_");
-        double delta = s.n ? element::detail::quantum_defect(defects_2s2, s) : NAN;
+        double delta = s.n ? element::detail::stated_defect(defects_2s2, s) : NAN;
         if (!s.n) {
             s = element::detail::series_member(labels[k], "LS_He_2s_2p_3Po_");
-            delta = s.n ? element::detail::quantum_defect(defects_2s2p, s) : NAN;
+            delta = s.n ? element::detail::stated_defect(defects_2s2p, s) : NAN;
             limit += core_excitation;
         }
         const double n_star = s.n - delta;
         // Fine structure: the levels of a term a little apart, rising with 2J + 1.
         const double g = s.number < 0 ? 0.0 : s.number;
-        model(k) = element::detail::rydberg_energy(limit, R(), s.n, delta) +
+        model(k) = element::detail::series_level(limit, 1.0, R(), n_star) +
                    0.002 * g / (n_star * n_star * n_star);
     }
     // The 11d to 11k run stands, in the published order, between 8g-8k and 9s, far below its shell.
@@ -102,7 +102,7 @@ inline Vector energies()
         model(k) = value;
     for (const auto& [k, value] : quoted_energies)
         model(k) = value;
-    element::detail::fill_between(model);
+    element::detail::interpolate_unplaced(model);
 
     std::vector<element::detail::EnergyWindow> windows(K);
     for (int k = 0; k < K; ++k)

@@ -39,18 +39,34 @@ inline CollisionStrengths collision_frame(int K)
     return CollisionStrengths(std::size_t(K), std::vector<BivariateTable>(std::size_t(K)));
 }
 
-// Each row becomes entry [i][j]: the grid in row 0, the row's values in row 1.
+// Entry [i][j] becomes the grid T in row 0 and the M values (an array or a row's values) in row 1.
+template <std::size_t M, class Values>
+void place_row(CollisionStrengths& f_vs_T_KK, const double (&T)[M], int i, int j, const Values& values)
+{
+    BivariateTable& entry = f_vs_T_KK[std::size_t(i)][std::size_t(j)];
+    entry.resize(2, Eigen::Index(M));
+    for (std::size_t q = 0; q < M; ++q) {
+        entry(0, Eigen::Index(q)) = T[q];
+        entry(1, Eigen::Index(q)) = values[q];
+    }
+}
+
+// Each row becomes entry [i][j].
 template <int M, std::size_t N>
 void place(CollisionStrengths& f_vs_T_KK, const double (&T)[M], const CollisionRow<M> (&rows)[N])
 {
-    for (const CollisionRow<M>& row : rows) {
-        BivariateTable& entry = f_vs_T_KK[std::size_t(row.i)][std::size_t(row.j)];
-        entry.resize(2, M);
-        for (int q = 0; q < M; ++q) {
-            entry(0, q) = T[q];
-            entry(1, q) = row.values[q];
-        }
-    }
+    for (const CollisionRow<M>& row : rows)
+        place_row(f_vs_T_KK, T, row.i, row.j, row.values);
+}
+
+// The quoted row of pair (i, j), or nullptr: modelled rows are made only where no row is quoted.
+template <int M, std::size_t N>
+const CollisionRow<M>* quoted_row(const CollisionRow<M> (&rows)[N], int i, int j)
+{
+    for (const CollisionRow<M>& row : rows)
+        if (row.i == i && row.j == j)
+            return &row;
+    return nullptr;
 }
 
 // The table of a single-level ion: its one entry, the level with itself, has no columns by type.

@@ -6,14 +6,14 @@
 // Every other value is modelled: four significant digits strictly between those extremes, smooth
 // courses in log-log, most of them rising with temperature and one in seven falling.
 
-#include "korvane/element/detail/collision_rows.hpp"
+#include "korvane/element/detail/modelled_collision_rows.hpp"
 
 namespace korvane::element::fe_i {
 
 namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
 using korvane::element::detail::LevelSet;
-using korvane::element::detail::Values;
+using korvane::element::detail::CollisionValues;
 
 inline constexpr int K = 239;
 inline constexpr std::uint64_t ion = 0x1a01;
@@ -101,14 +101,14 @@ constexpr bool has_data(int i, int j)
 }
 
 // A smooth course in log-log between 1e-4 and 50: rising in six rows of seven, falling in the rest.
-inline Values<6> modelled(int i, int j)
+inline CollisionValues<6> modelled(int i, int j)
 {
     using korvane::element::detail::hashed;
-    const Values<6> x = korvane::element::detail::log_positions(T);
+    const CollisionValues<6> x = korvane::element::detail::log_positions(T);
     const double a = hashed(-4.0, 0.9, ion, i, j, 0);
     const double b = hashed(0.0, 7.0, ion, i, j, 1) < 6.0 ? hashed(0.05, 0.6, ion, i, j, 2) : -hashed(0.05, 0.4, ion, i, j, 2);
     const double c = hashed(-0.2, 0.2, ion, i, j, 3);
-    Values<6> log10_f{};
+    CollisionValues<6> log10_f{};
     for (std::size_t q = 0; q < x.size(); ++q)
         log10_f[q] = a + b * x[q] + c * x[q] * x[q];
     return korvane::element::detail::decimal_row(log10_f, 4);
@@ -120,7 +120,7 @@ inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
     namespace data = effective_collision_strengths_data;
     using namespace korvane::element::detail;
     auto f_vs_T_KK = collision_frame(data::K);
-    const Values<6> zeros{};
+    const CollisionValues<6> zeros{};
     for (int i = 0; i < data::levels; ++i)
         for (int j = i + 1; j < data::levels; ++j)
             if (data::has_data(i, j) && !quoted_row(data::rows, i, j))

@@ -123,21 +123,22 @@ static_assert(sizeof labels / sizeof *labels == K);
 
 inline const Vector E_K()
 {
-    using namespace element::detail::modelled;
+    using namespace element::detail;
     constexpr double u = 13.605693122994e-4;    // 1e-4 Ry in eV
     // Where the first frequency of a level's photoionization table lies against its threshold,
     // in eV of photon energy above it (negative: below) or as a ratio to it, group by group.
-    constexpr Window singlet_4s{Window::offset, 2.0465, 2.0480};        // about 0.150 Ry above
-    constexpr Window triplet_4s{Window::offset, 216 * u, 233 * u};      // 215 to 234 units of 1e-4 Ry above
-    constexpr Window septet_high{Window::offset, -0.085, 0.045};        // 0.09 eV below (90) to 0.05 above (86)
-    constexpr Window quintet_even{Window::offset, -0.255, -0.065};      // 0.26 (101) to 0.06 eV (53) below
-    constexpr Window quintet_odd{Window::ratio, 0.49, 0.99};            // 51.5 % (52) to 0.73 % (109) below
-    constexpr Window triplet_above{Window::offset, 0.03, 0.2};          // up to 0.205 eV above (137)
-    constexpr Window triplet_below{Window::offset, -0.436, -0.03};      // 0.441 (116) to 0.024 eV (113) below
-    constexpr Window triplet_odd{Window::offset, -0.525, 0.225};        // 0.53 eV below (114) to 0.23 above (145)
-    constexpr Window singlet_odd{Window::offset, 1.595, 2.105};         // 1.59 (149) to 2.11 eV (117) above
-    constexpr auto at = [](Window::Kind kind, double value) { return Window{kind, value, value}; };
-    return ordered_energies(
+    constexpr auto offset = ThresholdWindow::offset, ratio = ThresholdWindow::ratio;
+    constexpr ThresholdWindow singlet_4s{offset, 2.0465, 2.0480};     // about 0.150 Ry above
+    constexpr ThresholdWindow triplet_4s{offset, 216 * u, 233 * u};   // 215 to 234 units of 1e-4 Ry above
+    constexpr ThresholdWindow septet_high{offset, -0.085, 0.045};     // 0.09 eV below (90) to 0.05 above (86)
+    constexpr ThresholdWindow quintet_even{offset, -0.255, -0.065};   // 0.26 (101) to 0.06 eV (53) below
+    constexpr ThresholdWindow quintet_odd{ratio, 0.49, 0.99};         // 51.5 % (52) to 0.73 % (109) below
+    constexpr ThresholdWindow triplet_above{offset, 0.03, 0.2};       // up to 0.205 eV above (137)
+    constexpr ThresholdWindow triplet_below{offset, -0.436, -0.03};   // 0.441 (116) to 0.024 eV (113) below
+    constexpr ThresholdWindow triplet_odd{offset, -0.525, 0.225};     // 0.53 eV below (114) to 0.23 above (145)
+    constexpr ThresholdWindow singlet_odd{offset, 1.595, 2.105};      // 1.59 (149) to 2.11 eV (117) above
+    constexpr auto at = [](ThresholdWindow::Kind kind, double value) { return ThresholdWindow{kind, value, value}; };
+    return ordered_energies(anchored_windows(
         levels_data::K, I(),
         {{0, 0.0},
          {1, 0.8749302721841667},
@@ -176,44 +177,44 @@ inline const Vector E_K()
         {// 3d7 4s and 3d6 4s2 singlets
          {14, 1.66693e15, singlet_4s}, {20, 1.54645e15, singlet_4s}, {32, 1.36514e15, singlet_4s},
          // 3d7 4s and 3d6 4s2 triplets; z3Go and e3P
-         {4, 1.41938e15, triplet_4s}, {5, 1.39888e15, at(Window::offset, 215 * u)},
-         {8, 1.32343e15, at(Window::offset, 234 * u)}, {9, 1.30056e15, triplet_4s},
+         {4, 1.41938e15, triplet_4s}, {5, 1.39888e15, at(offset, 215 * u)},
+         {8, 1.32343e15, at(offset, 234 * u)}, {9, 1.30056e15, triplet_4s},
          {11, 1.26242e15, triplet_4s}, {13, 1.24877e15, triplet_4s}, {16, 1.19622e15, triplet_4s},
-         {34, 9.90228e14, at(Window::offset, 454 * u)}, {144, 4.74138e14, at(Window::offset, 658 * u)},
+         {34, 9.90228e14, at(offset, 454 * u)}, {144, 4.74138e14, at(offset, 658 * u)},
          // septets of the second block
          {40, 6.95187e14, septet_high}, {84, 4.32294e14, septet_high},
-         {86, 4.19003e14, at(Window::offset, 0.05)}, {87, 4.07971e14, septet_high},
+         {86, 4.19003e14, at(offset, 0.05)}, {87, 4.07971e14, septet_high},
          {95, 3.70884e14, septet_high},
          // even quintets of the second block
-         {53, 5.44972e14, at(Window::offset, -0.06)}, {67, 4.47372e14, quintet_even},
+         {53, 5.44972e14, at(offset, -0.06)}, {67, 4.47372e14, quintet_even},
          {88, 3.37214e14, quintet_even}, {93, 3.66168e14, quintet_even}, {97, 3.6161e14, quintet_even},
-         {101, 3.0707e14, at(Window::offset, -0.26)}, {110, 3.26546e14, quintet_even},
+         {101, 3.0707e14, at(offset, -0.26)}, {110, 3.26546e14, quintet_even},
          {122, 2.73244e14, quintet_even}, {124, 2.7472e14, quintet_even}, {127, 2.72671e14, quintet_even},
          // odd quintets
          {39, 5.95829e14, quintet_odd}, {41, 5.96586e14, quintet_odd}, {42, 5.09205e14, quintet_odd},
          {44, 4.73629e14, quintet_odd}, {45, 5.21985e14, quintet_odd}, {46, 5.19764e14, quintet_odd},
          {48, 5.25144e14, quintet_odd}, {49, 4.53791e14, quintet_odd},
-         {52, 2.79476e14, at(Window::ratio, 0.485)}, {58, 4.59966e14, quintet_odd},
+         {52, 2.79476e14, at(ratio, 0.485)}, {58, 4.59966e14, quintet_odd},
          {61, 4.29301e14, quintet_odd}, {68, 4.06138e14, quintet_odd}, {71, 4.37878e14, quintet_odd},
          {74, 3.33498e14, quintet_odd}, {99, 3.58252e14, quintet_odd}, {100, 3.41225e14, quintet_odd},
-         {109, 3.5348e14, at(Window::ratio, 0.9927)}, {121, 2.61607e14, quintet_odd},
+         {109, 3.5348e14, at(ratio, 0.9927)}, {121, 2.61607e14, quintet_odd},
          {126, 2.61439e14, quintet_odd},
          // even triplets and odd S, P and D triplets of the second block
          {104, 3.99462e14, triplet_above}, {133, 3.34934e14, triplet_above},
-         {137, 3.36088e14, at(Window::offset, 0.205)}, {143, 3.036e14, triplet_above},
+         {137, 3.36088e14, at(offset, 0.205)}, {143, 3.036e14, triplet_above},
          {79, 4.5851e14, triplet_above}, {112, 3.72058e14, triplet_above}, {138, 3.21647e14, triplet_above},
          {134, 2.01857e14, triplet_below}, {59, 4.40458e14, triplet_below}, {69, 3.91805e14, triplet_below},
          {129, 2.0621e14, triplet_below}, {60, 4.08023e14, triplet_below}, {85, 3.4557e14, triplet_below},
-         {116, 2.14255e14, at(Window::offset, -0.441)}, {38, 7.11824e14, triplet_below},
-         {113, 3.31032e14, at(Window::offset, -0.024)},
+         {116, 2.14255e14, at(offset, -0.441)}, {38, 7.11824e14, triplet_below},
+         {113, 3.31032e14, at(offset, -0.024)},
          // odd F to I triplets and odd singlets of the second block
          {57, 4.83482e14, triplet_odd}, {62, 4.20554e14, triplet_odd}, {63, 3.96556e14, triplet_odd},
          {70, 4.91294e14, triplet_odd}, {103, 3.74119e14, triplet_odd},
-         {114, 2.06844e14, at(Window::offset, -0.53)}, {118, 3.34291e14, triplet_odd},
-         {125, 3.36323e14, triplet_odd}, {145, 3.02539e14, at(Window::offset, 0.23)},
+         {114, 2.06844e14, at(offset, -0.53)}, {118, 3.34291e14, triplet_odd},
+         {125, 3.36323e14, triplet_odd}, {145, 3.02539e14, at(offset, 0.23)},
          {146, 2.84267e14, triplet_odd}, {151, 2.1585e14, triplet_odd}, {156, 2.41887e14, triplet_odd},
          {91, 8.29403e14, singlet_odd}, {106, 8.16111e14, singlet_odd}, {128, 7.396e14, singlet_odd},
-         {147, 6.81679e14, singlet_odd}, {149, 6.13245e14, at(Window::offset, 1.59)}},
+         {147, 6.81679e14, singlet_odd}, {149, 6.13245e14, at(offset, 1.59)}}),
         1e-3);
 }
 
@@ -270,13 +271,12 @@ inline const Vector n_K()
 // stands.
 inline const Matrix f_KK()
 {
-    using element::detail::Assignment;
-    using namespace element::detail::modelled;
+    using namespace element::detail;
     // Rows 0 to 54; columns 10 to 238 but for z7Po and twelve even terms below 33, and for the four
     // levels in no line (211, 215, 220 and 237).
-    std::vector<bool> column = levels(levels_data::K, {{10, 10}, {15, 15}, {18, 18}, {23, 23}, {26, 31}, {33, 210},
+    std::vector<bool> column = level_mask(levels_data::K, {{10, 10}, {15, 15}, {18, 18}, {23, 23}, {26, 31}, {33, 210},
                                                   {212, 214}, {216, 219}, {221, 236}, {238, 238}});
-    PairDraw pairs(0xFE'01, levels_data::labels, levels(levels_data::K, {{0, 54}}), std::move(column));
+    PairDraw pairs(0xFE'01, parities(levels_data::labels), level_mask(levels_data::K, {{0, 54}}), std::move(column));
 
     std::vector<Assignment> first = {{3, 136, 0.149}, {3, 72, 0.152},  {3, 61, 0.132},  {5, 198, 0.506},
                                      {7, 221, 0.659}, {12, 233, 0.521}, {26, 35, 0.135}, {27, 35, 0.187}};
@@ -314,7 +314,7 @@ inline const Matrix f_KK()
     std::stable_sort(first.begin(), first.end(), by_row);
     std::sort(second.begin(), second.end(), by_row_column);
     first.insert(first.end(), second.begin(), second.end());
-    return element::detail::oscillator_strengths(levels_data::K, first);
+    return oscillator_strengths(levels_data::K, first);
 }
 
 }  // namespace korvane::element::fe_i

@@ -8,14 +8,14 @@
 // its own, 297 of them turning once inside the grid and the rest monotonic, so that 300 rows in all
 // are not monotonic as in the data set.
 
-#include "korvane/element/detail/collision_rows.hpp"
+#include "korvane/element/detail/modelled_collision_rows.hpp"
 
 namespace korvane::element::fe_ii {
 
 namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
 using korvane::element::detail::LevelSet;
-using korvane::element::detail::Values;
+using korvane::element::detail::CollisionValues;
 
 inline constexpr int K = 89;
 inline constexpr std::uint64_t ion = 0x1a02;
@@ -56,14 +56,14 @@ static_assert(korvane::element::detail::pairs_are_valid(rows_lower, 30) && korva
 // Between 1e-4 and 60 in log-log: a monotonic course (a change of at most one decade) or, for a
 // turning row, a valley or a hill whose extreme lies well inside the grid, deep enough to survive
 // the rounding to three digits.
-template <int M>
-Values<M> modelled(const double (&T)[M], int i, int j, bool turning)
+template <std::size_t M>
+CollisionValues<M> modelled(const double (&T)[M], int i, int j, bool turning)
 {
     using korvane::element::detail::hashed;
-    const Values<M> x = korvane::element::detail::log_positions(T);
+    const CollisionValues<M> x = korvane::element::detail::log_positions(T);
     const double a = hashed(-3.0, 1.0, ion, i, j, 0);
     const bool up = hashed(0.0, 1.0, ion, i, j, 1) < 0.5;
-    Values<M> log10_f{};
+    CollisionValues<M> log10_f{};
     if (turning) {
         const double depth = hashed(0.8, 1.6, ion, i, j, 2);
         const double at = hashed(0.3, 0.7, ion, i, j, 3);

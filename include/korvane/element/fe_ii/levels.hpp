@@ -70,15 +70,15 @@ static_assert(sizeof labels / sizeof *labels == K);
 
 inline const Vector E_K()
 {
-    using namespace element::detail::modelled;
-    return ordered_energies(levels_data::K, I(),
+    using namespace element::detail;
+    return ordered_energies(anchored_windows(levels_data::K, I(),
                             {{0, 0.0},
                              {1, 0.24799283037098357},
                              {2, 0.9799923600806758},
                              {42, 7.488847990953922},
                              {43, 7.488969993150158},
                              {88, 9.843762091664924}},
-                            {}, {}, 1e-3);
+                            {}, {}), 1e-3);
 }
 
 inline const Vector g_K()
@@ -110,12 +110,11 @@ inline const Vector n_K()
 // 645 assignments by rising row, each to its own pair: rows 0 to 83, columns from 24 up.
 inline const Matrix f_KK()
 {
-    using element::detail::Assignment;
-    using namespace element::detail::modelled;
-    PairDraw pairs(0xFE'02, levels_data::labels,
-                   levels(levels_data::K, {{0, 33}, {35, 39}, {41, 43}, {46, 50}, {52, 52}, {54, 54}, {56, 58},
+    using namespace element::detail;
+    PairDraw pairs(0xFE'02, parities(levels_data::labels),
+                   level_mask(levels_data::K, {{0, 33}, {35, 39}, {41, 43}, {46, 50}, {52, 52}, {54, 54}, {56, 58},
                                       {60, 60}, {62, 64}, {66, 66}, {68, 69}, {71, 71}, {73, 73}, {76, 76}, {83, 83}}),
-                   levels(levels_data::K, {{24, 28}, {30, 30}, {35, 35}, {38, 38}, {40, 88}}));
+                   level_mask(levels_data::K, {{24, 28}, {30, 30}, {35, 35}, {38, 38}, {40, 88}}));
 
     // The ground row in full, then the weakest and the strongest line, and the last assignment.
     std::vector<Assignment> ground = {
@@ -127,24 +126,15 @@ inline const Matrix f_KK()
     for (const Assignment& a : rows)
         pairs.take(a.i, a.j);
     pairs.take(last.i, last.j);
-    auto add = [&](const std::vector<std::pair<int, int>>& drawn) {
-        for (const auto& [i, j] : drawn)
-            rows.push_back({i, j, pairs.value(i, j, 1.02e-4, 0.49, 4)});
-    };
     // Rows 1 to 82 only: the ground row is complete and row 83 holds the last line alone.
-    for (int j = 0; j < levels_data::K; ++j)
-        if (pairs.in_columns(j) && !pairs.column_taken(j))
-            add(pairs.draw_in_column(j, 1, 82));
-    for (int i = 1; i <= 82; ++i)
-        if (pairs.in_rows(i) && std::none_of(rows.begin(), rows.end(), [i](const Assignment& a) { return a.i == i; }))
-            add(pairs.draw_in_row(i));
-    add(pairs.draw(645 - ground.size() - rows.size() - 1, [](int, int) { return true; }, 1, 82));
+    for (const auto& [i, j] : complete(pairs, 645, 1, 82, [](int, int) { return true; }))
+        rows.push_back({i, j, pairs.value(i, j, 1.02e-4, 0.49, 4)});
 
     std::sort(rows.begin(), rows.end(),
               [](const Assignment& a, const Assignment& b) { return a.i < b.i || (a.i == b.i && a.j < b.j); });
     ground.insert(ground.end(), rows.begin(), rows.end());
     ground.push_back(last);
-    return element::detail::oscillator_strengths(levels_data::K, ground);
+    return oscillator_strengths(levels_data::K, ground);
 }
 
 }  // namespace korvane::element::fe_ii

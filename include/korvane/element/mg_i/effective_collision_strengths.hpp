@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "korvane/element/detail/collision_models.hpp"
+#include "korvane/element/detail/modelled_collision_rows.hpp"
 
 namespace korvane::element::mg_i {
 
 namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
 inline constexpr int K = 70;
-inline constexpr int ion = 1200;  // salt of the variation
+inline constexpr int ion = 1200;  // first key of the hash of the modelled rows
 inline constexpr double T[] = {500.0, 1000.0, 2000.0, 4000.0, 6000.0, 8000.0, 10000.0, 15000.0, 20000.0};  // in K
 
 // Kind of each level 0-38 by its term: S singlet, T triplet, F the 4f, 5f and 6f levels, - no data.
@@ -89,15 +89,8 @@ namespace effective_collision_strengths_model {
 namespace data = effective_collision_strengths_data;
 using korvane::element::detail::CollisionValues;
 using korvane::element::detail::log_between;
-using korvane::element::detail::variation;
-
-inline const korvane::element::detail::CollisionRow<9>* quoted_row(int i, int j)
-{
-    for (const auto& row : data::quoted)
-        if (row.i == i && row.j == j)
-            return &row;
-    return nullptr;
-}
+using korvane::element::detail::quoted_row;
+using korvane::detail::unit_hash;
 
 // A modelled row: a quoted row of its kind (ground-level rows after [0][4], which stays the largest
 // of them by a factor of 2.2 at both ends and so everywhere; rows to 3p2 3P after [17][26]; the rows
@@ -112,8 +105,8 @@ inline CollisionValues<9> row(int i, int j)
     for (const auto& e : data::ends)
         if (e.i == i && e.j == j)
             first = e.first, last = e.last;
-    const double u_first = variation(data::ion, i, j, 0);
-    const double u_last = variation(data::ion, i, j, 1);
+    const double u_first = unit_hash(data::ion, i, j, 0);
+    const double u_last = unit_hash(data::ion, i, j, 1);
     const double grow_min = j == 26 ? 4000.0 : 25.0;
     const double grow_max = j == 26 ? 14000.0 : 12000.0;
     const korvane::element::detail::CollisionRow<9>* reference;
@@ -122,17 +115,17 @@ inline CollisionValues<9> row(int i, int j)
     // inside their group's largest value; the six rows above 100 begin between 0.0866 and 0.348, the
     // rows to 3p2 3P end between 0.0184 and 0.44.
     if (last > 100.0) {
-        reference = quoted_row(13, 16);
+        reference = quoted_row(data::quoted, 13, 16);
         first_lo = 0.095, first_hi = 0.32, last_lo = last_hi = last;
     } else if (i == 0 && j != 26) {
-        reference = quoted_row(0, 4);
+        reference = quoted_row(data::quoted, 0, 4);
         first_lo = 1.2e-4, first_hi = 0.0163 / 2.2, last_lo = 5.21 / 80.0, last_hi = 5.21 / 2.2;
     } else if (j == 26) {
-        reference = i == 0 ? quoted_row(0, 4) : quoted_row(17, 26);
+        reference = i == 0 ? quoted_row(data::quoted, 0, 4) : quoted_row(data::quoted, 17, 26);
         first_lo = first_hi = first;
         last_lo = 0.0184 * 1.1, last_hi = 0.44 / 1.1;
     } else {
-        reference = data::kind[i] == 'S' ? quoted_row(17, 38) : quoted_row(1, 4);
+        reference = data::kind[i] == 'S' ? quoted_row(data::quoted, 17, 38) : quoted_row(data::quoted, 1, 4);
         first_lo = std::max(1.2e-4, data::lowest[i] * 1.3), first_hi = 0.06;
         last_lo = data::highest[i] / (data::kind[i] == 'S' ? 400.0 : 40.0), last_hi = std::min(data::highest[i], 95.0) / 1.1;
     }
@@ -156,7 +149,7 @@ inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
     place(f_vs_T_KK, data::T, data::quoted);
     for (int i = 0; i < data::K; ++i)
         for (int j = 0; j < data::K; ++j)
-            if (data::has_data(i, j) && i != 2 && i != 3 && !model::quoted_row(i, j))
+            if (data::has_data(i, j) && i != 2 && i != 3 && !quoted_row(data::quoted, i, j))
                 place_row(f_vs_T_KK, data::T, i, j, model::row(i, j));
     for (int j = 0; j < data::K; ++j)  // the 3Po1 and 3Po2 rows repeat those of 3Po0
         if (data::has_data(1, j))

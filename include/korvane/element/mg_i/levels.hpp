@@ -6,9 +6,9 @@
 // two pairs assigned twice). Modelled: the other energies, from the photoionization thresholds and
 // the quantum-defect form (see E_K), and the other 442 oscillator strengths.
 
+#include <korvane/detail/constants.hpp>
 #include <korvane/element/detail/levels.hpp>
-#include <korvane/element/detail/modelled_transitions.hpp>
-#include <korvane/element/detail/rydberg.hpp>
+#include <korvane/element/detail/modelled_levels.hpp>
 
 #include <utility>
 #include <vector>
@@ -46,9 +46,7 @@ inline const Vector E_K()
 {
     using namespace element::detail;
     constexpr int K = 70;
-    Vector E = Vector::Zero(K);
-    std::vector<bool> placed(K, false);
-    const auto set = [&](int k, double e) { E(k) = e; placed[k] = true; };
+    Vector E = Vector::Constant(K, NAN);
 
     constexpr std::pair<int, double> quoted[] = {
         {0, 0.0}, {1, 2.7087382531649298}, {2, 2.71121965376633},
@@ -68,7 +66,7 @@ inline const Vector E_K()
         {69, 7.62456075264569},
     };
     for (const auto& [k, e] : quoted)
-        set(k, e);
+        E(k) = e;
 
     // Levels whose cross-section table reaches down to the photoionization threshold: E = I - h nu at
     // the table's lowest frequency nu. Where the table carries one column below the threshold, that
@@ -79,12 +77,12 @@ inline const Vector E_K()
         {63, 40679750000000.0},
     };
     for (const auto& [k, nu] : lowest_at_threshold)
-        set(k, I() - h_eV_s * nu);
+        E(k) = I() - constants::h * nu;
     constexpr std::pair<int, double> lowest_below_threshold[] = {
         {40, 59070510000000.0}, {47, 48609310000000.0}, {48, 47936360000000.0}, {49, 42777640000000.0},
     };
     for (const auto& [k, nu] : lowest_below_threshold)
-        set(k, I() - h_eV_s * nu - 0.0446);
+        E(k) = I() - constants::h * nu - 0.0446;
 
     // Rydberg members above the placed ones: the defect of the series' member one shell lower, and
     // for the h, i, k and l levels the polarization defect from the g level of the same shell.
@@ -97,13 +95,13 @@ inline const Vector E_K()
     for (const auto& shell : shells) {
         const double delta_g = defect(shell.g, shell.n);
         for (int l = 5; l < 9 && shell.levels[l - 5] >= 0; ++l)
-            set(shell.levels[l - 5], level(shell.n, polarization_defect(delta_g, l)));
+            E(shell.levels[l - 5]) = level(shell.n, polarization_defect(delta_g, l));
     }
-    set(57, level(10, defect(46, 9)));  // 10s 3S after 9s 3S
-    set(59, level(10, defect(48, 9)));  // 10s 1S after 9s 1S
-    set(62, level(10, defect(52, 9)));  // 10p 1Po after 9p 1Po
+    E(57) = level(10, defect(46, 9));  // 10s 3S after 9s 3S
+    E(59) = level(10, defect(48, 9));  // 10s 1S after 9s 1S
+    E(62) = level(10, defect(52, 9));  // 10p 1Po after 9p 1Po
 
-    space_evenly(E, placed);  // 3p2 3P, the perturber, between 5g and 7s 3S
+    interpolate_unplaced(E);  // 3p2 3P, the perturber, between 5g and 7s 3S
     return E;
 }
 
@@ -132,7 +130,7 @@ inline const Matrix f_KK()
         {63, 68, 0.0058}, {53, 68, 0.014},  // overwritten below
     };
     const std::vector<Assignment> modelled =
-        modelled_transitions(0x6d675f69, K, {{1, 67}}, {{1, 3}, {7, 68}}, list, 461);
+        drawn_transitions(0x6d675f69, K, {{1, 67}}, {{1, 3}, {7, 68}}, list, 461);
     list.insert(list.end(), modelled.begin(), modelled.end());
     list.push_back({63, 68, 0.1156});
     list.push_back({53, 68, 0.01544});

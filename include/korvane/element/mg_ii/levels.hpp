@@ -6,9 +6,9 @@
 // energies, from the photoionization thresholds and the quantum-defect form (see E_K), and the other
 // 179 oscillator strengths.
 
+#include <korvane/detail/constants.hpp>
 #include <korvane/element/detail/levels.hpp>
-#include <korvane/element/detail/modelled_transitions.hpp>
-#include <korvane/element/detail/rydberg.hpp>
+#include <korvane/element/detail/modelled_levels.hpp>
 
 #include <utility>
 #include <vector>
@@ -52,7 +52,7 @@ inline const Vector E_K()
     // 0.008 Ry below a column that lies 0.007 % below the threshold (for 10f that column is stored,
     // 1.31654e14 s-1). The 5p and 7p tables end without that step 0.5 % below the threshold, the 8s
     // table at 0.997 of it.
-    const double step = 0.008 * R_inf_eV / h_eV_s;
+    const double step = 0.008 * R_inf_eV / constants::h;
     constexpr std::pair<int, double> lowest[] = {
         {10, 513334000000000.0}, {11, 509689000000000.0}, {12, 500461000000000.0}, {14, 440514000000000.0},
         {15, 346714000000000.0}, {16, 344908000000000.0}, {17, 339476000000000.0}, {22, 245857000000000.0},
@@ -61,11 +61,11 @@ inline const Vector E_K()
         {35, 136226000000000.0}, {37, 125395000000000.0}, {38, 106530000000000.0},
     };
     for (const auto& [k, nu] : lowest)
-        E(k) = I() - h_eV_s * (nu + step) / (1.0 - 0.00007);
-    E(39) = I() - h_eV_s * 131654000000000.0 / (1.0 - 0.00007);
-    E(9) = I() - h_eV_s * 709653000000000.0 / (1.0 - 0.005);
-    E(20) = I() - h_eV_s * 330394000000000.0 / (1.0 - 0.005);
-    E(21) = I() - h_eV_s * 273203000000000.0 / (1.0 - 0.003);
+        E(k) = I() - constants::h * (nu + step) / (1.0 - 0.00007);
+    E(39) = I() - constants::h * 131654000000000.0 / (1.0 - 0.00007);
+    E(9) = I() - constants::h * 709653000000000.0 / (1.0 - 0.005);
+    E(20) = I() - constants::h * 330394000000000.0 / (1.0 - 0.005);
+    E(21) = I() - constants::h * 273203000000000.0 / (1.0 - 0.003);
 
     // The g, h and i levels, nearly hydrogenic in the field of charge 2: the g defect of 11g, and for
     // the h (and merged h and i) levels its polarization scaling.
@@ -101,7 +101,7 @@ inline const Matrix f_KK()
         {0, 26, 0.000444}, {0, 32, 0.0003115}, {0, 37, 0.000226},
         {2, 4, 0.462}, {2, 5, 0.927}, {4, 7, 1.23}, {5, 7, 1.252}, {10, 37, 1.725e-07}, {33, 37, 3.89},
     };
-    const std::vector<Assignment> modelled = modelled_transitions(
+    const std::vector<Assignment> modelled = drawn_transitions(
         0x6d675f6969, K, {{1, 12}, {14, 17}, {20, 23}, {26, 29}, {32, 35}, {37, 38}},
         {{4, 12}, {14, 17}, {20, 23}, {26, 29}, {32, 35}, {37, 39}}, list, 196);
     list.insert(list.end(), modelled.begin(), modelled.end());

@@ -14,7 +14,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "korvane/element/detail/collision_models.hpp"
+#include "korvane/detail/constants.hpp"
+#include "korvane/element/detail/modelled_collision_rows.hpp"
 
 namespace korvane::element::n_i {
 
@@ -22,7 +23,7 @@ namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionRow;
 inline constexpr int K = 59;
 inline constexpr int levels = 24;  // levels 0-23 pair with one another; 24-58 have no data
-inline constexpr int ion = 700;    // salt of the variation
+inline constexpr int ion = 700;    // first key of the hash of the modelled rows
 inline constexpr double T[] = {5000.0,  8000.0,  11000.0, 14000.0, 17000.0, 20000.0, 23000.0, 26000.0,
                                29000.0, 32000.0, 35000.0, 38000.0, 41000.0, 44000.0, 47000.0};  // in K
 
@@ -35,7 +36,6 @@ inline constexpr double E[] = {0.0, 2.383961805281622, 3.5756023424710524, 10.33
                                13.268039962481593, 13.294203147530059, 13.321559431352144, 13.34256105497594};
 inline constexpr double g[] = {4.0, 10.0, 6.0, 12.0, 6.0, 12.0, 2.0,  20.0, 12.0, 4.0, 10.0, 6.0,
                                10.0, 12.0, 6.0, 60.0, 20.0, 10.0, 2.0, 20.0, 12.0, 10.0, 4.0, 6.0};
-inline constexpr double k_B = 8.617333262e-05;         // eV/K
 inline constexpr double q_unit = 8.62913210858377e-6;  // q = q_unit Y / (g_i sqrt(T) exp(dE / (k_B T)))
 
 inline constexpr CollisionRow<15> quoted[] = {
@@ -105,21 +105,14 @@ namespace effective_collision_strengths_model {
 namespace data = effective_collision_strengths_data;
 using korvane::element::detail::CollisionValues;
 using korvane::element::detail::log_between;
-using korvane::element::detail::variation;
+using korvane::element::detail::quoted_row;
+using korvane::detail::unit_hash;
 constexpr std::size_t M = std::size(data::T);
-
-inline const double* quoted_row(int i, int j)
-{
-    for (const auto& row : data::quoted)
-        if (row.i == i && row.j == j)
-            return row.values;
-    return nullptr;
-}
 
 // q from Y at column k.
 inline double rate(int i, int j, double Y, std::size_t k)
 {
-    return Y * data::q_unit / (data::g[i] * std::sqrt(data::T[k]) * std::exp((data::E[j] - data::E[i]) / (data::k_B * data::T[k])));
+    return Y * data::q_unit / (data::g[i] * std::sqrt(data::T[k]) * std::exp((data::E[j] - data::E[i]) / (korvane::constants::k_B * data::T[k])));
 }
 
 // The sign of step k of the row's course: a listed course, else a rise at the first step and the
@@ -142,10 +135,10 @@ inline int course_sign(int i, int j, std::size_t k, double natural)
 
 inline CollisionValues<M> row(int i, int j)
 {
-    const double u_level = variation(data::ion, i, j, 0);
-    const double slope = -0.27 + 0.8 * variation(data::ion, i, j, 1);  // of ln Y against ln T
+    const double u_level = unit_hash(data::ion, i, j, 0);
+    const double slope = -0.27 + 0.8 * unit_hash(data::ion, i, j, 1);  // of ln Y against ln T
     const double least_step = 0.05;                                    // of ln q against ln T
-    const double eps = (data::E[j] - data::E[i]) / data::k_B;
+    const double eps = (data::E[j] - data::E[i]) / korvane::constants::k_B;
     const auto B = [&](std::size_t k) { return -0.5 * std::log(data::T[k]) - eps / data::T[k]; };
     data::Known known{i, j, 0.0, 0.0, 0.0};
     for (const auto& k : data::known)
@@ -200,19 +193,19 @@ inline CollisionValues<M> row(int i, int j)
             lo = std::max(lo, data::strength_bounds[0] * 1.02 / Y[k]);
             hi = std::min(hi, data::strength_bounds[1] / 1.02 / Y[k]);
             if (i <= 2 && j >= 3)
-                lo = std::max(lo, quoted_row(0, 17)[k] * 1.05 / q);
+                lo = std::max(lo, quoted_row(data::quoted, 0, 17)->values[k] * 1.05 / q);
             if (i == 0)
-                hi = std::min(hi, quoted_row(0, 1)[k] / 1.05 / q);
+                hi = std::min(hi, quoted_row(data::quoted, 0, 1)->values[k] / 1.05 / q);
             if (i >= 3)
-                hi = std::min(hi, quoted_row(14, 15)[k] / 1.05 / q);
+                hi = std::min(hi, quoted_row(data::quoted, 14, 15)->values[k] / 1.05 / q);
         }
         const data::Largest* stated = nullptr;
         for (const auto& l : data::largest)
             if (l.i == i && l.j == j)
                 stated = &l;
-        const double fraction = stated ? stated->fraction : data::below_the_largest * log_between(0.05, 1.0, variation(data::ion, i, j, 2));
+        const double fraction = stated ? stated->fraction : data::below_the_largest * log_between(0.05, 1.0, unit_hash(data::ion, i, j, 2));
         if (i >= 3)
-            hi = std::min(hi, fraction * quoted_row(14, 15)[M - 1] / peak);
+            hi = std::min(hi, fraction * quoted_row(data::quoted, 14, 15)->values[M - 1] / peak);
         level = stated ? hi : std::min(std::max(level, lo), hi);
     }
     CollisionValues<M> q;
@@ -231,7 +224,7 @@ inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
     place(f_vs_T_KK, data::T, data::quoted);
     for (int i = 0; i < data::levels; ++i)
         for (int j = i + 1; j < data::levels; ++j)
-            if (!model::quoted_row(i, j))
+            if (!quoted_row(data::quoted, i, j))
                 place_row(f_vs_T_KK, data::T, i, j, model::row(i, j));
     return f_vs_T_KK;
 }

@@ -6,9 +6,9 @@
 // assignments, the smallest and largest value, (1, 12), (3, 7) and (4, 11)). Modelled: the other
 // energies, by the quantum-defect form (see E_K), and the other 718 oscillator strengths.
 
+#include <korvane/detail/constants.hpp>
 #include <korvane/element/detail/levels.hpp>
-#include <korvane/element/detail/modelled_transitions.hpp>
-#include <korvane/element/detail/rydberg.hpp>
+#include <korvane/element/detail/modelled_levels.hpp>
 
 #include <utility>
 #include <vector>
@@ -45,8 +45,7 @@ inline const Vector E_K()
 {
     using namespace element::detail;
     constexpr int K = 59;
-    Vector E = Vector::Zero(K);
-    std::vector<bool> placed(K, false);
+    Vector E = Vector::Constant(K, NAN);
 
     constexpr std::pair<int, double> quoted[] = {
         {0, 0.0}, {1, 2.383961805281622}, {2, 3.5756023424710524},
@@ -62,10 +61,8 @@ inline const Vector E_K()
         {30, 13.79212037510752}, {31, 13.82440782230693}, {32, 13.871921267765966},
         {58, 14.4543854678428},
     };
-    for (const auto& [k, e] : quoted) {
+    for (const auto& [k, e] : quoted)
         E(k) = e;
-        placed[k] = true;
-    }
 
     // Rydberg members above the quoted ones, each with the defect of its series' highest quoted
     // member: 5s 4P, 5s 2P, 4d 4F (for 5d 2F), 4f D (for the f levels) and 5p 4Do.
@@ -75,12 +72,10 @@ inline const Vector E_K()
         {53, 10, 25, 5}, {55, 11, 25, 5}, {57, 12, 25, 5},
         {35, 5, 26, 4}, {36, 5, 27, 4}, {40, 6, 27, 4}, {37, 6, 30, 5}, {41, 7, 30, 5},
     };
-    for (const auto& [k, n, from, n_from] : members) {
+    for (const auto& [k, n, from, n_from] : members)
         E(k) = series_level(I(), 1.0, R, n - quantum_defect(I(), 1.0, R, n_from, E(from)));
-        placed[k] = true;
-    }
 
-    space_evenly(E, placed);  // 1D 3p 2Po and the unassigned levels between their neighbours
+    interpolate_unplaced(E);  // 1D 3p 2Po and the unassigned levels between their neighbours
     return E;
 }
 
@@ -119,7 +114,7 @@ inline const Matrix f_KK()
         {0, 44, 0.0171}, {0, 48, 0.012}, {0, 51, 0.00102}, {0, 53, 0.00783}, {0, 55, 0.00695}, {0, 57, 0.0114},
         {1, 12, 0.102}, {3, 7, 0.527}, {4, 11, 0.384}, {3, 36, 1.22e-06}, {52, 57, 2.49},
     };
-    const std::vector<Assignment> modelled = modelled_transitions(0x6e5f69, K, {{1, 55}}, {{3, 58}}, list, 743);
+    const std::vector<Assignment> modelled = drawn_transitions(0x6e5f69, K, {{1, 55}}, {{3, 58}}, list, 743);
     list.insert(list.end(), modelled.begin(), modelled.end());
     return oscillator_strengths(K, list);
 }

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "korvane/element/detail/collision_models.hpp"
+#include "korvane/element/detail/modelled_collision_rows.hpp"
 
 namespace korvane::element::o_i {
 
@@ -19,7 +19,7 @@ namespace effective_collision_strengths_data {
 using korvane::element::detail::CollisionKnot;
 using korvane::element::detail::CollisionRow;
 inline constexpr int K = 51;
-inline constexpr int ion = 801;  // salt of the variation, one for which every two rows differ in course by over 2.7 %
+inline constexpr int ion = 801;  // first key of the hash of the modelled rows
 inline constexpr double T[] = {1000.0, 3000.0, 5000.0, 8000.0, 12000.0, 20000.0, 50000.0, 100000.0};  // in K
 
 // Kind of each level 0-19 by its term's multiplicity: 1, 3 or 5; - for the 5s levels, which have no
@@ -119,7 +119,7 @@ namespace data = effective_collision_strengths_data;
 using korvane::element::detail::CollisionKnot;
 using korvane::element::detail::CollisionValues;
 using korvane::element::detail::log_between;
-using korvane::element::detail::variation;
+using korvane::detail::unit_hash;
 
 inline double digits4(double v) { return korvane::detail::round_significant(v, 4); }
 
@@ -142,8 +142,8 @@ inline CollisionValues<8> course_row(const data::Course& c)
     const double lo = excited && i == 0 ? data::ground_to_excited[0] : data::lowest[i];
     const double hi = std::min(excited && i == 0 ? data::ground_to_excited[1] : data::highest[i], data::fifth_largest);
     const int low = c.top <= 3 ? 7 : 0;  // the column of the smallest value
-    const double u0 = variation(data::ion, i, j, 0), u1 = variation(data::ion, i, j, 1);
-    const double u2 = variation(data::ion, i, j, 2), bend = 1.6 * (variation(data::ion, i, j, 3) - 0.5);
+    const double u0 = unit_hash(data::ion, i, j, 0), u1 = unit_hash(data::ion, i, j, 1);
+    const double u2 = unit_hash(data::ion, i, j, 2), bend = 1.6 * (unit_hash(data::ion, i, j, 3) - 0.5);
     double bottom = known_value(i, j, low);
     double top = known_value(i, j, c.top);
     if (top == 0.0 && bottom == 0.0)
@@ -163,11 +163,11 @@ inline CollisionValues<8> course_row(const data::Course& c)
 
 inline CollisionValues<8> turning_row(const data::Turns& t)
 {
-    const double base = log_between(t.base_lo, t.base_hi, variation(data::ion, t.i, t.j, 0));
+    const double base = log_between(t.base_lo, t.base_hi, unit_hash(data::ion, t.i, t.j, 0));
     CollisionKnot knots[4];
     for (int k = 0; k < 4; ++k)
         knots[k] = {t.knots[k].column, digits4(base * t.knots[k].value)};
-    const double bend = 0.5 * (variation(data::ion, t.i, t.j, 3) - 0.5);
+    const double bend = 0.5 * (unit_hash(data::ion, t.i, t.j, 3) - 0.5);
     return korvane::element::detail::rounded(korvane::element::detail::knotted_row(data::T, knots, bend), 4);
 }
 }  // namespace effective_collision_strengths_model

@@ -7,9 +7,9 @@
 // Modelled: the other energies, by the quantum-defect form tied to the stated photoionization
 // thresholds and the stated closest pair (see E_K), and the other 213 oscillator strengths.
 
+#include <korvane/detail/constants.hpp>
 #include <korvane/element/detail/levels.hpp>
-#include <korvane/element/detail/modelled_transitions.hpp>
-#include <korvane/element/detail/rydberg.hpp>
+#include <korvane/element/detail/modelled_levels.hpp>
 
 #include <cstdlib>
 #include <vector>
@@ -48,18 +48,16 @@ inline const Vector E_K()
 {
     using namespace element::detail;
     constexpr int K = 51;
-    Vector E = Vector::Zero(K);
-    std::vector<bool> placed(K, false);
-    const auto set = [&](int k, double e) { E(k) = e; placed[k] = true; };
-    set(0, 0.0);
-    set(1, 1.957696455240094);
-    set(2, 4.180078536263556);
-    set(50, 13.395783276260207);
+    Vector E = Vector::Constant(K, NAN);
+    E(0) = 0.0;
+    E(1) = 1.957696455240094;
+    E(2) = 4.180078536263556;
+    E(50) = 13.395783276260207;
 
     // The two levels whose first cross-section frequency nu lies furthest from the threshold: 4.8 %
     // below it for 3s 5So, 27.9 % below for 9s 3So.
-    set(3, I() - h_eV_s * 1031940000000000.0 / (1.0 - 0.048));
-    set(46, I() - h_eV_s * 40212350000000.0 / (1.0 - 0.279));
+    E(3) = I() - constants::h * 1031940000000000.0 / (1.0 - 0.048);
+    E(46) = I() - constants::h * 40212350000000.0 / (1.0 - 0.279);
 
     // The series: constant defects for s and p; for f a Ritz defect a + b / (n - a)^2 through 8f 3F,
     // with the d terms 0.01 (3D) and 0.02 (5D) above it; the 5F terms lie below the 3F terms of their
@@ -80,18 +78,18 @@ inline const Vector E_K()
     };
     for (const auto& [k, n, series] : members) {
         switch (series) {
-        case s5: set(k, level(n, 1.27)); break;
-        case s3: set(k, level(n, 1.24)); break;
-        case p5: set(k, level(n, 0.85)); break;
-        case p3: set(k, level(n, 0.75)); break;
-        case d5: set(k, level(n, delta_f(n) + 0.02)); break;
-        case d3: set(k, level(n, delta_f(n) + 0.01)); break;
-        case f5: set(k, level(n, delta_f(n)) - 8.7e-07 * static_cast<double>(1 << std::abs(n - 7))); break;
-        case f3: set(k, level(n, delta_f(n))); break;
+        case s5: E(k) = level(n, 1.27); break;
+        case s3: E(k) = level(n, 1.24); break;
+        case p5: E(k) = level(n, 0.85); break;
+        case p3: E(k) = level(n, 0.75); break;
+        case d5: E(k) = level(n, delta_f(n) + 0.02); break;
+        case d3: E(k) = level(n, delta_f(n) + 0.01); break;
+        case f5: E(k) = level(n, delta_f(n)) - 8.7e-07 * static_cast<double>(1 << std::abs(n - 7)); break;
+        case f3: E(k) = level(n, delta_f(n)); break;
         }
     }
 
-    space_evenly(E, placed);  // 2Do 3s 3Do, on the excited core, between its neighbours
+    interpolate_unplaced(E);  // 2Do 3s 3Do, on the excited core, between its neighbours
     return E;
 }
 
@@ -130,7 +128,7 @@ inline const Matrix f_KK()
         {0, 39, 0.0005333}, {0, 41, 0.002278}, {0, 46, 0.0003511}, {0, 48, 0.001533},
         {1, 2, 1.175e-09}, {1, 3, 7.78e-10}, {3, 5, 0.978}, {4, 6, 1.05}, {39, 45, 3.203},
     };
-    const std::vector<Assignment> modelled = modelled_transitions(0x6f5f69, K, {{1, 45}}, {{1, 50}}, list, 235);
+    const std::vector<Assignment> modelled = drawn_transitions(0x6f5f69, K, {{1, 45}}, {{1, 50}}, list, 235);
     list.insert(list.end(), modelled.begin(), modelled.end());
     return oscillator_strengths(K, list);
 }
