@@ -124,18 +124,19 @@ public:
 
     // Row 0 of columns first..last on an irregular grid from x0 to x1 (integers over 10^e, both ends
     // exact): every step is lo plus a share of the rest of the span, the shares drawn per column as
-    // the square of a uniform number (many short steps, few long ones) and capped so that no step
+    // a uniform number to the power `skew` (by default its square: many short steps, few long ones;
+    // a higher power gives more short steps, a lower one more even steps) and capped so that no step
     // exceeds hi. Positions are rounded from the cumulated shares, so the steps are whole multiples
     // of 10^-e within [lo, hi].
     void irregular_grid(int first, int last, std::int64_t x0, std::int64_t x1, int e, std::int64_t lo,
-                        std::int64_t hi, std::uint64_t seed)
+                        std::int64_t hi, std::uint64_t seed, double skew = 2.0)
     {
         // Rounding a cumulated share moves a step by at most one unit: the shares keep one unit below hi.
         const double rest = static_cast<double>(x1 - x0 - (last - first) * lo);
         const double room = static_cast<double>(hi - lo - 1);
         const auto share = [&](int j, double cap) {
             const double u = korvane::detail::unit_hash(seed, j);
-            return std::min(cap, u * u);
+            return std::min(cap, skew == 2.0 ? u * u : std::pow(u, skew));  // the square exactly
         };
         const auto sum = [&](double cap) {
             double s = 0.0;
