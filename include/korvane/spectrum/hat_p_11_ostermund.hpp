@@ -1,15 +1,20 @@
 #pragma once
 // HAT-P-11, the spectrum of Ostermund+2022. Quoted: the wavelengths and sizes of the 105 groups of equal
 // wavelength, the wavelengths of the telling columns, the number of columns and of distinct wavelengths per
-// band with their step bounds, and the telling values (the Lyman-alpha line whole). Modelled: the other
-// wavelengths, to 0.1 A: between two columns whose place is stated, the free columns go one by one to the
-// gap between neighbouring stated wavelengths with the longest mean step (each gap first gets what its
-// band's longest step needs), then lie on an irregular grid within the band's step bounds, each bound taken
-// once. The values follow a course log-linear in energy irradiance between the quoted columns and nodes,
-// with a per-column spread of 30 %; inside a group they run geometrically, up by a factor of 1.3 to 8 or
-// down by one of 1/8 to 1/1.3 (54 groups up and 51 down in all; the 1025.1 A group up by 51). Scaled so
-// that the table below 912 A, 1000-3000 A and the whole table give their stated totals, to 5 significant
-// digits, with the modelled columns held above the smallest value (column 0) and below the largest (565).
+// band with their step bounds and median steps, the number of places where two groups follow each other
+// with no column between them, and the telling values (the Lyman-alpha line whole). Modelled: the other
+// wavelengths, to 0.1 A. Between two columns whose place is stated, the free columns are shared out over
+// the gaps between neighbouring stated wavelengths: as many gaps between two groups as stated get none
+// (first where the free columns cannot reach every such gap, then the gaps shortest against their band's
+// longest step), every other gap between two groups gets one, every gap what its band's longest step
+// needs, and the rest go one by one to the gap with the longest mean step. In each gap they lie on an
+// irregular grid within the band's step bounds, each bound taken once; a band with a stated median step
+// skews the draws of its grids until the median holds. The values follow a course log-linear in energy
+// irradiance between the quoted columns and nodes, with a per-column spread of 30 %; inside a group they
+// run geometrically, up by a factor of 1.3 to 8 or down by one of 1/8 to 1/1.3 (54 groups up and 51 down
+// in all; the 1025.1 A group up by 51). Scaled so that the table below 912 A, 1000-3000 A and the whole
+// table give their stated totals, to 5 significant digits, with the modelled columns held above the
+// smallest value (column 0) and below the largest (565).
 
 #include <algorithm>
 #include <array>
@@ -60,12 +65,13 @@ constexpr Anchor anchors[] = {
     {446, 12111}, {447, 12150}, {448, 12160}, {449, 12170}, {450, 12277}, {465, 13419}, {510, 19772},
     {511, 20227}, {529, 29264}, {530, 30351}, {557, 59329}, {565, 75375}, {569, 99092}};
 
-// Step bounds of the bands, in units of 0.1 A: upper end of the band, shortest and longest step.
+// Step bounds of the bands, in units of 0.1 A: upper end of the band, shortest, longest and median step
+// between the distinct wavelengths of the band (0 where no median is stated).
 struct Band {
-    std::int32_t below, lo, hi;
+    std::int32_t below, lo, hi, median;
 };
-constexpr Band bands[] = {{1000, 2, 33},     {9120, 2, 273},     {10000, 28, 151},
-                          {20000, 10, 514},  {30000, 192, 822},  {1000000, 139, 8200}};
+constexpr Band bands[] = {{1000, 2, 33, 0},      {9120, 2, 273, 26},     {10000, 28, 151, 0},
+                          {20000, 10, 514, 98},  {30000, 192, 822, 0},   {1000000, 139, 8200, 0}};
 
 constexpr int band(std::int32_t x)
 {
@@ -74,6 +80,9 @@ constexpr int band(std::int32_t x)
         ++b;
     return b;
 }
+
+// The places where two groups follow each other with no column between them.
+constexpr int joins = 42;
 
 }  // namespace data
 
@@ -98,61 +107,157 @@ inline FixedTable<570> E_q_lambda_vs_lambda()
             knots[n++] = {anchors[a++].x, 1};
     }
 
-    // Between consecutive anchors, the free columns go to the gaps between the knots: gap g lies
-    // between knots g and g + 1.
+    constexpr int gaps = 105 + 17 - 1;  // gap g lies between knots g and g + 1
     const auto length = [&](int g) { return knots[g + 1].x - knots[g].x; };
-    std::array<int, 105 + 17> count{};
+    const auto band_of = [&](int g) -> const Band& { return bands[band(knots[g].x)]; };
+    // The free columns that keep every step of a gap within its band's longest; none where a stated
+    // step joins two bands.
+    const auto least = [&](int g) {
+        const std::int32_t hi = band_of(g).hi;
+        return band(knots[g].x) == band(knots[g + 1].x) ? (length(g) + hi - 1) / hi - 1 : 0;
+    };
+    // A gap that may stay without a column: it lies between two groups and is a step its band allows.
+    const auto joinable = [&](int g) {
+        return knots[g].size > 1 && knots[g + 1].size > 1 && least(g) == 0 && length(g) >= band_of(g).lo;
+    };
+    // Short for its band: the joins go to the gaps shortest against their band's longest step.
+    const auto shorter = [&](int g, int h) { return length(g) * band_of(h).hi < length(h) * band_of(g).hi; };
+
+    // Between consecutive anchors lie the gaps k..m, and the free columns that they share.
+    struct Stretch {
+        int k, m, spare;
+    };
+    std::array<Stretch, 26> stretches{};
+    std::array<int, gaps> stretch_of{};
     for (int a = 0, k = 0; a + 1 < 27; ++a) {
         while (knots[k].x != anchors[a].x)
             ++k;
         int m = k, spare = anchors[a + 1].column - anchors[a].column - knots[k].size;
         while (knots[m + 1].x != anchors[a + 1].x)
             spare -= knots[++m].size;
-        for (int g = k; g <= m; ++g) {
-            const std::int32_t hi = bands[band(knots[g].x)].hi;
-            count[g] = std::min(spare, (length(g) + hi - 1) / hi - 1);  // none where a stated step joins bands
-            spare -= count[g];
-        }
-        for (; spare > 0; --spare) {
-            int best = k;
-            for (int g = k + 1; g <= m; ++g)
-                if (length(g) * (count[best] + 1.0) > length(best) * (count[g] + 1.0))
-                    best = g;
-            ++count[best];
-        }
+        stretches[a] = {k, m, spare};
+        for (int g = k; g <= m; ++g)
+            stretch_of[g] = a;
         k = m + 1;
     }
-    // Each band's shortest step opens its gap with the most free columns, its longest closes its gap
-    // with the longest mean step that leaves room for it.
-    std::array<std::int32_t, 105 + 17> head{}, tail{};
+
+    // Joins: where a stretch has fewer free columns than gaps between groups, its shortest such gaps;
+    // then the shortest of all until the stated number is reached. Every other gap between two groups
+    // takes at least one column, and a stretch with free columns keeps a gap to hold them.
+    std::array<bool, gaps> join{};
+    const auto fewest = [&](int g) { return join[g] ? 0 : std::max(least(g), joinable(g) ? 1 : 0); };
+    const auto holds = [&](const Stretch& s) {
+        int need = 0;
+        bool open = false;
+        for (int g = s.k; g <= s.m; ++g)
+            need += fewest(g), open = open || !join[g];
+        return need <= s.spare && (open || s.spare == 0);
+    };
+    // The shortest gap of k..m that may join and does not yet (with `keep`, only one whose stretch still
+    // holds its free columns once it joins), or -1.
+    const auto shortest_open = [&](int k, int m, bool keep) {
+        int best = -1;
+        for (int g = k; g <= m; ++g) {
+            if (!joinable(g) || join[g] || (best >= 0 && !shorter(g, best)))
+                continue;
+            join[g] = true;
+            if (!keep || holds(stretches[stretch_of[g]]))
+                best = g;
+            join[g] = false;
+        }
+        return best;
+    };
+    int joined = 0;
+    for (const Stretch& s : stretches)
+        for (int g; !holds(s) && (g = shortest_open(s.k, s.m, false)) >= 0; ++joined)
+            join[g] = true;
+    for (int g; joined < joins && (g = shortest_open(0, gaps - 1, true)) >= 0; ++joined)
+        join[g] = true;
+
+    // The free columns: each gap its fewest, the rest one by one to the open gap with the longest mean step.
+    std::array<int, gaps> count{};
+    for (const Stretch& s : stretches) {
+        int spare = s.spare;
+        for (int g = s.k; g <= s.m; ++g)
+            spare -= count[g] = fewest(g);
+        for (; spare > 0; --spare) {
+            int best = -1;
+            for (int g = s.k; g <= s.m; ++g) {
+                const bool wider = best < 0 || length(g) * (count[best] + 1.0) > length(best) * (count[g] + 1.0);
+                if (!join[g] && wider)
+                    best = g;
+            }
+            ++count[best];
+        }
+    }
+    // Each band's shortest step opens its gap with the most free columns that leaves room for it, its
+    // longest closes its gap with the longest mean step that leaves room for it.
+    std::array<std::int32_t, gaps> head{}, tail{};
     for (int b = 0; b < 6; ++b) {
         int many = -1, wide = -1;
-        for (int g = 0; g + 1 < n; ++g) {
+        for (int g = 0; g < gaps; ++g) {
             if (band(knots[g].x) != b || band(knots[g + 1].x) != b || count[g] == 0)
                 continue;
-            if (many < 0 || count[g] > count[many])
+            const bool fits = length(g) - bands[b].lo <= count[g] * (bands[b].hi - 1);
+            if (fits && (many < 0 || count[g] > count[many]))
                 many = g;
             const bool room = length(g) >= bands[b].hi + count[g] * bands[b].lo;
             if (room && (wide < 0 || length(g) * (count[wide] + 1.0) > length(wide) * (count[g] + 1.0)))
                 wide = g;
         }
-        head[many] = bands[b].lo;
-        tail[wide] = bands[b].hi;
+        if (many >= 0)
+            head[many] = bands[b].lo;
+        if (wide >= 0)
+            tail[wide] = bands[b].hi;
     }
-    for (int g = 0, column = 0; g + 1 < n; ++g) {
-        for (int s = 1; s < knots[g].size; ++s)
+
+    // Row 0: the knots, then the free columns of each band's gaps on irregular grids.
+    std::array<int, gaps + 1> column_of{};
+    for (int g = 0, column = 0; g < n; ++g) {
+        column_of[g] = column;
+        for (int s = 0; s < knots[g].size; ++s)
             d.t(0, column++) = korvane::detail::decimal(knots[g].x, 1);
-        int first = column, last = column + count[g] + 1;
-        std::int32_t x0 = knots[g].x, x1 = knots[g + 1].x;
-        d.t(0, first) = korvane::detail::decimal(x0, 1);
-        d.t(0, last) = korvane::detail::decimal(x1, 1);
-        if (head[g])
-            x0 += head[g], ++first;
-        if (tail[g])
-            x1 -= tail[g], --last;
-        const Band& b = bands[band(knots[g].x)];
-        d.irregular_grid(first, last, x0, x1, 1, b.lo, b.hi, 11);
-        column += count[g] + 1;
+        column += g < gaps ? count[g] : 0;
+    }
+    const auto place = [&](int b, double skew) {
+        for (int g = 0; g < gaps; ++g) {
+            if (count[g] == 0 || band(knots[g].x) != b)
+                continue;
+            int first = column_of[g] + knots[g].size - 1, last = column_of[g + 1];
+            std::int32_t x0 = knots[g].x, x1 = knots[g + 1].x;
+            if (head[g])
+                x0 += head[g], ++first;
+            if (tail[g])
+                x1 -= tail[g], --last;
+            d.irregular_grid(first, last, x0, x1, 1, bands[b].lo, bands[b].hi, 11, skew);
+        }
+    };
+    // Twice the median step between the distinct wavelengths of band b, in units of 0.1 A.
+    const auto twice_median = [&](int b) {
+        std::array<std::int32_t, 570> steps{};
+        int k = 0;
+        for (int j = 1; j < 570; ++j) {
+            const auto x0 = static_cast<std::int32_t>(std::lround(d.x(j - 1) * 10.0));
+            const auto x1 = static_cast<std::int32_t>(std::lround(d.x(j) * 10.0));
+            if (band(x0) == b && band(x1) == b && x1 > x0)
+                steps[k++] = x1 - x0;
+        }
+        std::sort(steps.begin(), steps.begin() + k);
+        return k % 2 ? 2 * steps[k / 2] : steps[k / 2 - 1] + steps[k / 2];
+    };
+    // The grids draw their steps with the square of a uniform number, or, where a band's median is
+    // stated, with the power that gives it (a higher power, more short steps: the median falls).
+    for (int b = 0; b < 6; ++b) {
+        double skew = 2.0, low = 0.25, high = 8.0;
+        place(b, skew);
+        for (int i = 0; bands[b].median && i < 60; ++i) {
+            const int m = twice_median(b);
+            if (m == 2 * bands[b].median)
+                break;
+            (m > 2 * bands[b].median ? low : high) = skew;
+            skew = std::sqrt(low * high);
+            place(b, skew);
+        }
     }
 
     d.quote({{0, 17000.0}, {88, 7530000.0}, {89, 9510000.0}, {192, 110620000.0}, {193, 265780000.0},
