@@ -22,7 +22,7 @@ namespace levels_0_75 {
 
 using element::detail::CrossSectionPoint;
 using element::detail::ResonanceTable;
-constexpr double unknown = element::detail::resonance_model::unknown;
+constexpr double unknown = element::detail::unknown;
 
 // Levels 10-37: head, one step out of it, the source grid with its largest peak, an even sparse end.
 inline ResonanceTable low(int N, int head, CrossSectionPoint first, CrossSectionPoint last, CrossSectionPoint peak,

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "korvane/detail/decimal.hpp"
-#include "korvane/element/detail/photoionization_cross_sections.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::element::detail {
@@ -178,7 +178,7 @@ inline BivariateTable AnchoredRows::build() const
         nu[N - 2 - int(k)] = (above += low_end_[k]);
     for (const Frequency& f : nu_)
         nu[source(f.column)] = f.nu;
-    cross_section_model::fill_log_linear(nu, data);
+    fill_between(nu, data, true);
     for (int c : data)
         nu[c] = korvane::detail::round_significant(nu[c], 6);
 
@@ -210,7 +210,7 @@ inline BivariateTable AnchoredRows::build() const
         }
     if (rise_ > 0 && !fixed[rise_ - 1] && usable(rise_ - 1))
         sigma[rise_ - 1] = 1.5 * std::max(sigma[rise_], background(rise_ - 1));
-    cross_section_model::fill_log_linear(sigma, data);
+    fill_between(sigma, data, true);
 
     BivariateTable table(2, N);
     for (int c : data) {

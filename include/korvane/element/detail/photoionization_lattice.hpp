@@ -18,7 +18,7 @@
 
 #include "korvane/detail/decimal.hpp"
 #include "korvane/element/detail/model.hpp"
-#include "korvane/element/detail/photoionization_cross_sections.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::element::detail {

@@ -16,14 +16,13 @@
 
 #include "korvane/detail/decimal.hpp"
 #include "korvane/detail/hash.hpp"
-#include "korvane/element/detail/photoionization_cross_sections.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 #include "korvane/types.hpp"
 
 namespace korvane::element::detail {
 
 namespace resonance_model {
 
-constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
 
 // The distances (s-1) of the last seven columns above the lowest frequency in the tables whose
 // threshold end the data set samples on its common mesh.
@@ -123,13 +122,13 @@ class ResonanceTable {
     // A cross section on the course of the row whose frequency is left to the model.
     ResonanceTable& cross_section(int column, double sigma)
     {
-        anchors_.push_back({column, resonance_model::unknown, sigma, true});
+        anchors_.push_back({column, unknown, sigma, true});
         return *this;
     }
 
     ResonanceTable& frequency(int column, double nu)
     {
-        anchors_.push_back({column, nu, resonance_model::unknown, true});
+        anchors_.push_back({column, nu, unknown, true});
         return *this;
     }
 

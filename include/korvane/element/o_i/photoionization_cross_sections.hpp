@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 
-#include "korvane/element/detail/photoionization_ascending.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 #include "korvane/element/detail/rydberg.hpp"
 #include "korvane/element/o_i/levels.hpp"
 
@@ -21,7 +21,7 @@ namespace korvane::element::o_i {
 
 inline const std::vector<BivariateTable> sigma_vs_nu_K()
 {
-    using korvane::element::detail::AscendingCrossSectionTable;
+    using korvane::element::detail::CrossSectionTable;
     using korvane::element::detail::CrossSectionPoint;
     struct Layout {
         int columns;
@@ -84,11 +84,11 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
         {512, {4.496206e13, 1.524e-16}, {4.35836e16, 4.893e-27}, 437, {51, 73, 287, 313, 351, 425, 432}, true},  // 8f 3F
     };
     const Vector E = E_K();
-    std::vector<AscendingCrossSectionTable> tables;
+    std::vector<CrossSectionTable> tables;
     for (std::size_t k = 0; k < std::size(layouts); ++k) {
         const Layout& level = layouts[k];
-        AscendingCrossSectionTable& table = tables.emplace_back(level.columns, level.first, level.last);
-        table.precision(7, 4).threshold((I() - E(Eigen::Index(k))) / element::detail::h_eV_s);
+        CrossSectionTable& table = tables.emplace_back(level.columns, level.first, level.last);
+        table.digits(7, 4).threshold((I() - E(Eigen::Index(k))) / element::detail::h_eV_s);
         if (level.tail > 0)
             table.closing_tail(level.tail);
         const int steps = int(std::count_if(level.steps.begin(), level.steps.end(), [](int s) { return s > 0; }));
