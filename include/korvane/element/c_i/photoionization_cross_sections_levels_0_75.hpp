@@ -22,7 +22,7 @@ namespace levels_0_75 {
 
 using element::detail::CrossSectionPoint;
 using element::detail::CrossSectionTable;
-constexpr double unknown = element::detail::unknown;
+using element::detail::unknown;
 
 // A table of these levels: the floor between the head and the sparse stretch is lowered by a hashed
 // ripple of up to 10 %, and neighbouring modelled cross sections differ.

@@ -242,7 +242,6 @@ class CrossSectionTable {
     // A stated pair whose column is not stated: it takes the free column whose modelled frequency lies
     // nearest its own.
     CrossSectionTable& at(CrossSectionPoint p) { return float_run({p}, Kind::course); }
-    CrossSectionTable& point_near(CrossSectionPoint p) { return at(p); }
     // Stated pairs in consecutive columns whose place follows from their frequencies, off the background
     // (a cross section left unknown stays on it).
     CrossSectionTable& near(std::initializer_list<CrossSectionPoint> ps) { return float_run(ps, Kind::spike); }
@@ -754,8 +753,7 @@ inline BivariateTable CrossSectionTable::build() const
     // extremes and ranges.
     const double hi = std::isnan(largest_) ? std::numeric_limits<double>::infinity() : largest_;
     const double lo = std::isnan(smallest_) ? 0.0 : smallest_;
-    const auto bounds = [&](int c) {
-        double l = lo, h = hi;
+    const auto bounds = [&](int c, double l, double h) {
         for (const Range& r : ranges_)
             if (r.from <= c && c <= r.to) {
                 l = std::isnan(r.lo) ? l : std::max(l, r.lo);
@@ -782,7 +780,7 @@ inline BivariateTable CrossSectionTable::build() const
         double v = course[std::size_t(c)];
         if (ripple_.first != ripple_.second && c > top && c < bottom && !in_any(smooth_, c))
             v *= std::exp(ripple_.first + (ripple_.second - ripple_.first) * korvane::detail::unit_hash(key0, key1, 0, c));
-        const auto [l, h] = bounds(c);
+        const auto [l, h] = bounds(c, lo, hi);
         table(1, c) = inside(round_sigma(v), l, h);
     }
 
@@ -811,12 +809,7 @@ inline BivariateTable CrossSectionTable::build() const
         int best = -1;
         double distance = std::numeric_limits<double>::infinity();
         for (int c = std::max(0, h.from); c <= std::min(N - 1, h.to); ++c) {
-            double l = 0.0, u = std::numeric_limits<double>::infinity();
-            for (const Range& r : ranges_)
-                if (r.from <= c && c <= r.to) {
-                    l = std::isnan(r.lo) ? l : std::max(l, r.lo);
-                    u = std::isnan(r.hi) ? u : std::min(u, r.hi);
-                }
+            const auto [l, u] = bounds(c, 0.0, std::numeric_limits<double>::infinity());
             if (fixed[std::size_t(c)] || h.lo < l || h.lo > u)
                 continue;
             const double d = std::fabs(std::log(table(1, c) / h.lo));
@@ -912,7 +905,7 @@ inline BivariateTable CrossSectionTable::build() const
                 continue;
             }
             const double v = table(1, c), d = last_digit_unit(v, sigma_digits_);
-            const auto [l, h] = bounds(c);
+            const auto [l, h] = bounds(c, lo, hi);
             for (int n = 1; n <= 8; ++n) {
                 const double candidate = round_sigma(v + double((n + 1) / 2) * (n % 2 ? d : -d));
                 if (candidate < h && candidate > l && !clashes(candidate)) {
