@@ -2,16 +2,17 @@
 // The builder of the photoionization tables. A description says what a table is: its width, its stated
 // pairs and features, the rules of its grid and background and the layout of its copied and zero
 // columns. The builder places the stated values exactly and models the others, always in one order:
-//   grid       the frequencies: stated ones, the seeds of the grid rules (geometric head, threshold,
-//              low-frequency steps, ...), the pairs placed by their frequency, then the grid rule
-//              (log-linear in the column, a photon-energy mesh, a uniform mesh or a lattice);
-//   background the cross sections on the table's course: stated ones and the seeds of the laws (head,
-//              inverse-cube tails, a power law under edges and feet), log-linear between them;
-//   variation  a ripple keyed by the one hash, so that neighbouring modelled values differ;
-//   rounding   to the data set's digits, kept strictly inside the stated extremes and ranges;
-//   features   spikes off the background, heads and tails on their laws, resonances of modelled height;
-//   constraints held values, monotone stretches, equal neighbours and their removal;
-//   layout     copied columns and the zero columns of gaps.
+//   layout       which columns are data, which copy another's values, which are zeros of gaps;
+//   frequencies  the stated ones, the seeds of the grid rule (geometric head, threshold, low-frequency
+//                steps, ...), the pairs placed by their frequency, then the grid rule itself
+//                (log-linear in the column, a photon-energy mesh, a uniform mesh or a lattice);
+//   background   the cross sections of the table's course: stated ones and the seeds of the laws
+//                (head, inverse-cube tails, a power law under edges and feet), log-linear between them;
+//   variation    a ripple keyed by the one hash, then rounding to the data set's digits, strictly
+//                inside the stated extremes and ranges;
+//   features     heads and tails on their laws, held values, resonances of modelled height;
+//   constraints  the smallest value within the first columns, monotone stretches, repeated values;
+//   copies and zeros, and last equal neighbours, removed where the table may not have them.
 
 #include <algorithm>
 #include <cmath>
@@ -474,6 +475,8 @@ class CrossSectionTable {
         int count;
     };
 
+    struct Work;
+
     CrossSectionTable& state(int column, CrossSectionPoint p, Kind kind)
     {
         stated_.push_back({column, p.nu, p.sigma, kind});
@@ -534,36 +537,113 @@ class CrossSectionTable {
     int ties_ = 0;
 };
 
-inline BivariateTable CrossSectionTable::build() const
-{
-    using korvane::detail::last_digit_unit;
-    const int N = columns_;
-    const std::size_t n = std::size_t(N);
-    const auto round_nu = [&](double v) { return korvane::detail::round_significant(v, nu_digits_); };
-    const auto round_sigma = [&](double v) { return korvane::detail::round_significant(v, sigma_digits_); };
-    const double nu0 = stated_[0].nu, sigma0 = stated_[0].sigma, nu_last = stated_[1].nu, sigma_last = stated_[1].sigma;
-    std::uint64_t bits;
-    std::memcpy(&bits, &nu0, sizeof bits);
-    const std::uint64_t key0 = keyed_ ? key_.first : bits, key1 = keyed_ ? key_.second : 0;
+// The working state of one build, filled stage by stage.
+struct CrossSectionTable::Work {
+    const CrossSectionTable& d;
+    const int N;
+    const std::size_t n;
+    const double nu0, sigma0, nu_last, sigma_last;
+    std::uint64_t key0, key1;  // of the variation
+    double hi, lo;             // the stated extremes (or none)
+    int bottom;                // the first column of the sparse stretch
+    std::vector<int> nu_from, sigma_from, data;  // the sources of each column's values; the data columns
+    std::vector<char> zero, is_data, fixed;
+    std::vector<double> nu, course, value;
+    std::vector<double> accumulated;  // the photon energy of the mesh's steps
+    std::size_t tail_start = 0;       // the closing tail's first data column, as a position in `data`
+    int anchor = -1;                  // the anchor of an inverse-cube tail
+    bool modelled_anchor = false;
+    std::vector<Stated> placed;       // the pairs placed by their frequency
+    BivariateTable table;
 
-    // ---- Layout: each column takes its frequency and its cross section from a data column (itself,
-    // or the one it repeats), or is a zero of a gap.
-    std::vector<int> nu_from(n), sigma_from(n);
-    std::vector<char> zero(n, 0);
+    explicit Work(const CrossSectionTable& description)
+        : d(description), N(description.columns_), n(std::size_t(N)), nu0(d.stated_[0].nu), sigma0(d.stated_[0].sigma),
+          nu_last(d.stated_[1].nu), sigma_last(d.stated_[1].sigma),
+          hi(std::isnan(d.largest_) ? std::numeric_limits<double>::infinity() : d.largest_),
+          lo(std::isnan(d.smallest_) ? 0.0 : d.smallest_), bottom(N - d.sparse_)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &nu0, sizeof bits);
+        key0 = d.keyed_ ? d.key_.first : bits;
+        key1 = d.keyed_ ? d.key_.second : 0;
+    }
+    double round_nu(double v) const { return korvane::detail::round_significant(v, d.nu_digits_); }
+    double round_sigma(double v) const { return korvane::detail::round_significant(v, d.sigma_digits_); }
+    double T(int c) const { return table(0, c); }
+    static int source(const std::vector<int>& from, int c)
+    {
+        while (from[std::size_t(c)] != c)
+            c = from[std::size_t(c)];
+        return c;
+    }
+    static bool in_any(const std::vector<Range>& ranges, int c)
+    {
+        return std::any_of(ranges.begin(), ranges.end(), [c](const Range& r) { return r.from <= c && c <= r.to; });
+    }
+    // The bounds (l, h) of column c narrowed by the stated ranges over it.
+    std::pair<double, double> bounds(int c, double l, double h) const
+    {
+        for (const Range& r : d.ranges_)
+            if (r.from <= c && c <= r.to) {
+                l = std::isnan(r.lo) ? l : std::max(l, r.lo);
+                h = std::isnan(r.hi) ? h : std::min(h, r.hi);
+            }
+        return {l, h};
+    }
+    // A rounded value moved strictly inside (l, h), by one unit of its last digit.
+    double inside(double v, double l, double h) const
+    {
+        if (v >= h)
+            v = round_sigma(h - korvane::detail::last_digit_unit(h, d.sigma_digits_));
+        if (v <= l)
+            v = round_sigma(l + korvane::detail::last_digit_unit(l, d.sigma_digits_));
+        return v;
+    }
+    // The grid rule: all frequencies from the known ones.
+    std::vector<double> grid(std::vector<double> g) const
+    {
+        if (d.lattice_.regular > 0)
+            return d.lattice_.frequencies(g, d.nu_digits_, key0, key1);
+        if (!std::isnan(d.uniform_step_)) {
+            for (int j = 0; j < N; ++j)
+                if (std::isnan(g[std::size_t(j)]))
+                    g[std::size_t(j)] = round_nu(nu0 + double(j) * d.uniform_step_);
+            return g;
+        }
+        fill_between(g, data, d.mesh_.empty(), d.mesh_.empty() ? nullptr : &accumulated);
+        return g;
+    }
+    void lay_out();
+    void frequencies();
+    void background();
+    void vary_and_round();
+    void features();
+    void constraints();
+    void copies_and_zeros();
+    void equal_neighbours();
+};
+
+// Layout: each column takes its frequency and its cross section from a data column (itself,
+// or the one it repeats), or is a zero of a gap.
+inline void CrossSectionTable::Work::lay_out()
+{
+    nu_from.assign(n, 0);
+    sigma_from.assign(n, 0);
+    zero.assign(n, 0);
     for (int c = 0; c < N; ++c)
         nu_from[std::size_t(c)] = sigma_from[std::size_t(c)] = c;
     int first_gap = N;
-    for (const Gap& g : gaps_) {
+    for (const Gap& g : d.gaps_) {
         for (int c = g.column; c < g.column + g.width; ++c)
             zero[std::size_t(c)] = 1;
         first_gap = std::min(first_gap, g.column);
     }
-    std::vector<int> repeats = repeats_;
-    if (doubled_)
+    std::vector<int> repeats = d.repeats_;
+    if (d.doubled_)
         repeats.push_back(first_gap - 1);
     for (int c : repeats)
         nu_from[std::size_t(c)] = sigma_from[std::size_t(c)] = c - 1;
-    for (const FlatStep& s : flat_steps_) {
+    for (const FlatStep& s : d.flat_steps_) {
         const std::size_t c = std::size_t(s.column);
         nu_from[c + 1] = sigma_from[c + 1] = int(c);
         nu_from[c + 2] = int(c) + 3;
@@ -571,63 +651,59 @@ inline BivariateTable CrossSectionTable::build() const
         if (s.closing_twice)
             nu_from[c + 4] = sigma_from[c + 4] = int(c) + 3;
     }
-    const auto source = [](const std::vector<int>& from, int c) {
-        while (from[std::size_t(c)] != c)
-            c = from[std::size_t(c)];
-        return c;
-    };
-    std::vector<int> data;  // the data columns, in order
     for (int c = 0; c < N; ++c)
         if (!zero[std::size_t(c)] && nu_from[std::size_t(c)] == c && sigma_from[std::size_t(c)] == c)
             data.push_back(c);
-    std::vector<char> is_data(n, 0);
+    is_data.assign(n, 0);
     for (int c : data)
         is_data[std::size_t(c)] = 1;
+}
 
-    // ---- Grid: the seeds of the grid rules, the stated frequencies, the pairs placed by frequency.
-    std::vector<double> nu(n, unknown);
-    for (int c = 0; c < head_; ++c) {  // the inverse cube's head holds stored frequencies from the start
+// Grid: the seeds of the grid rules, the stated frequencies, the pairs placed by frequency.
+inline void CrossSectionTable::Work::frequencies()
+{
+    nu.assign(n, unknown);
+    for (int c = 0; c < d.head_; ++c) {  // the inverse cube's head holds stored frequencies from the start
         const double geometric = nu0 * std::exp(-0.02 * c);
-        nu[std::size_t(c)] = head_law_ == HeadLaw::inverse_cube ? round_nu(geometric) : geometric;
+        nu[std::size_t(c)] = d.head_law_ == HeadLaw::inverse_cube ? round_nu(geometric) : geometric;
     }
-    for (int c : up_)
-        nu[std::size_t(c)] = round_nu(nu[std::size_t(c)] + last_digit_unit(nu[std::size_t(c)], nu_digits_));
-    const int bottom = N - sparse_;  // the first column of the sparse stretch
-    if (head_ > 0 && head_ < bottom && head_law_ == HeadLaw::inverse_cube)
-        nu[std::size_t(head_)] = nu[std::size_t(head_ - 1)] / seam_ratio_;
-    if (sparse_ > 0) {
+    for (int c : d.up_)
+        nu[std::size_t(c)] = round_nu(nu[std::size_t(c)] + korvane::detail::last_digit_unit(nu[std::size_t(c)], d.nu_digits_));
+    if (d.head_ > 0 && d.head_ < bottom && d.head_law_ == HeadLaw::inverse_cube)
+        nu[std::size_t(d.head_)] = nu[std::size_t(d.head_ - 1)] / d.seam_ratio_;
+    if (d.sparse_ > 0) {
         // The distances (s-1) of the last seven columns above the lowest frequency on the common mesh.
         static constexpr double threshold_offsets[7] = {1.65426e14, 1.402305e14, 1.14144e14, 8.71245e13,
                                                         5.9126e13,  3.0102e13,   0.0};
-        nu[std::size_t(bottom)] = sparse_top_;
-        if (threshold_mesh_)
+        nu[std::size_t(bottom)] = d.sparse_top_;
+        if (d.threshold_mesh_)
             for (int q = 0; q < 7; ++q)
                 nu[std::size_t(N - 7 + q)] = nu_last + threshold_offsets[q];
     }
     double above = nu_last;
-    for (std::size_t k = 0; k < low_end_.size(); ++k)
-        nu[std::size_t(N - 2 - int(k))] = (above += low_end_[k]);
-    for (const Stated& s : stated_)
+    for (std::size_t k = 0; k < d.low_end_.size(); ++k)
+        nu[std::size_t(N - 2 - int(k))] = (above += d.low_end_[k]);
+    for (const Stated& s : d.stated_)
         if (!std::isnan(s.nu))
             nu[std::size_t(source(nu_from, s.column))] = s.nu;
-    if (anchored_tail_ > 1) {
-        const std::size_t a = std::size_t(anchored_tail_ - 1);
+    if (d.anchored_tail_ > 1) {
+        const std::size_t a = std::size_t(d.anchored_tail_ - 1);
         if (std::isnan(nu[a]))
             nu[a] = nu[0] * std::exp(-0.02 * double(a));
         for (std::size_t c = 1; c < a; ++c)
             if (std::isnan(nu[c]))
                 nu[c] = nu[a] * std::exp(0.02 * double(a - c));
     }
-    if (!std::isnan(threshold_)) {
+    if (!std::isnan(d.threshold_)) {
         std::size_t p = 0;
-        while (p < data.size() && !std::isnan(nu[std::size_t(data[p])]) && nu[std::size_t(data[p])] < threshold_)
+        while (p < data.size() && !std::isnan(nu[std::size_t(data[p])]) && nu[std::size_t(data[p])] < d.threshold_)
             ++p;
         if (p < data.size() && std::isnan(nu[std::size_t(data[p])]))
-            nu[std::size_t(data[p])] = korvane::detail::round_significant_up(threshold_, nu_digits_);
+            nu[std::size_t(data[p])] = korvane::detail::round_significant_up(d.threshold_, d.nu_digits_);
     }
-    std::size_t tail_start = data.size();  // the closing tail's first data column, as a position
-    if (closing_tail_ >= 0) {
-        const int tail = source(nu_from, closing_tail_);
+    tail_start = data.size();
+    if (d.closing_tail_ >= 0) {
+        const int tail = source(nu_from, d.closing_tail_);
         tail_start = std::size_t(std::lower_bound(data.begin(), data.end(), tail) - data.begin());
         std::size_t p = tail_start;
         while (p < data.size() && std::isnan(nu[std::size_t(data[p])]))
@@ -635,38 +711,22 @@ inline BivariateTable CrossSectionTable::build() const
         if (p > tail_start && p < data.size())
             nu[std::size_t(data[tail_start])] = nu[std::size_t(data[p])] * std::exp(-0.02 * double(p - tail_start));
     }
-    std::vector<double> accumulated;  // the photon energy of the mesh's steps
-    if (!mesh_.empty()) {
+    if (!d.mesh_.empty()) {
         accumulated.assign(n, 0.0);
         int c = 0;
-        for (const auto& [count, step] : mesh_)
+        for (const auto& [count, step] : d.mesh_)
             for (int i = 0; i < count && c + 1 < N; ++i, ++c)
                 accumulated[std::size_t(c + 1)] = accumulated[std::size_t(c)] + step;
     }
-    const auto grid = [&](std::vector<double> g) {
-        if (lattice_.regular > 0)
-            return lattice_.frequencies(g, nu_digits_, key0, key1);
-        if (!std::isnan(uniform_step_)) {
-            for (int j = 0; j < N; ++j)
-                if (std::isnan(g[std::size_t(j)]))
-                    g[std::size_t(j)] = round_nu(nu0 + double(j) * uniform_step_);
-            return g;
-        }
-        fill_between(g, data, mesh_.empty(), mesh_.empty() ? nullptr : &accumulated);
-        return g;
-    };
 
-    std::vector<double> course(n, unknown), value(n, unknown);
-    std::vector<char> fixed(n, 0);
     // Pairs placed by frequency, on one grid: each run at the free columns nearest its first frequency.
     std::vector<char> taken(n, 0);
-    for (const Stated& s : stated_)
+    for (const Stated& s : d.stated_)
         if (s.kind != Kind::foot && (!std::isnan(s.nu) || !std::isnan(s.sigma)))
             taken[std::size_t(source(nu_from, s.column))] = 1;
-    std::vector<Stated> placed;
-    if (!floating_.empty()) {
+    if (!d.floating_.empty()) {
         const std::vector<double> g = grid(nu);
-        for (const Floating& f : floating_) {
+        for (const Floating& f : d.floating_) {
             const std::size_t length = f.run.size();
             std::size_t best = data.size();
             for (std::size_t p = 0; p + length <= data.size(); ++p) {
@@ -688,34 +748,39 @@ inline BivariateTable CrossSectionTable::build() const
         }
     }
     nu = grid(nu);
-    BivariateTable table(2, N);
+    table = BivariateTable(2, N);
     for (int c : data)
         table(0, c) = round_nu(nu[std::size_t(c)]);
+}
 
-    // ---- Background: the seeds of the laws, then the stated values, log-linear in between.
-    const auto T = [&](int c) { return table(0, c); };
-    for (int c = 0; c < head_; ++c)
+// Background: the seeds of the laws, then the stated values, log-linear in between.
+inline void CrossSectionTable::Work::background()
+{
+    course.assign(n, unknown);
+    value.assign(n, unknown);
+    fixed.assign(n, 0);
+    for (int c = 0; c < d.head_; ++c)
         course[std::size_t(c)] = sigma0 * std::exp(0.06 * c);
-    if (head_ > 0 && head_ < bottom && head_law_ == HeadLaw::inverse_cube)
-        course[std::size_t(head_)] = sigma0 * std::pow(nu0 / T(head_), 3) * (1.0 - below_line_);
-    if (sparse_ > 0)
-        course[std::size_t(bottom)] = sigma_last * sparse_share_;
-    const int t = std::max(head_ - 1, 0);
-    const PowerLaw background(nu0 * std::exp(-0.02 * t), sigma0 * std::exp(0.06 * t), nu_last, sigma_last);
+    if (d.head_ > 0 && d.head_ < bottom && d.head_law_ == HeadLaw::inverse_cube)
+        course[std::size_t(d.head_)] = sigma0 * std::pow(nu0 / T(d.head_), 3) * (1.0 - d.below_line_);
+    if (d.sparse_ > 0)
+        course[std::size_t(bottom)] = sigma_last * d.sparse_share_;
+    const int t = std::max(d.head_ - 1, 0);
+    const PowerLaw law(nu0 * std::exp(-0.02 * t), sigma0 * std::exp(0.06 * t), nu_last, sigma_last);
     const auto usable = [&](int c) { return c > 0 && c < N - 1 && is_data[std::size_t(c)]; };
-    std::vector<Stated> stated = stated_;
+    std::vector<Stated> stated = d.stated_;
     stated.insert(stated.end(), placed.begin(), placed.end());
     for (const Kind kind : {Kind::foot, Kind::guide, Kind::course, Kind::spike})
         for (const Stated& s : stated) {
             if (s.kind != kind)
                 continue;
             if (kind == Kind::foot) {  // the head's law wins over feet and guides
-                if (power_law_ && usable(s.column) && s.column >= head_)
-                    course[std::size_t(s.column)] = background(T(s.column));
+                if (d.power_law_ && usable(s.column) && s.column >= d.head_)
+                    course[std::size_t(s.column)] = law(T(s.column));
                 continue;
             }
             if (kind == Kind::guide) {
-                if ((usable(s.column) || !power_law_) && s.column >= head_)
+                if ((usable(s.column) || !d.power_law_) && s.column >= d.head_)
                     course[std::size_t(s.column)] = s.sigma;
                 continue;
             }
@@ -727,10 +792,10 @@ inline BivariateTable CrossSectionTable::build() const
             if (kind == Kind::course)
                 course[c] = s.sigma;
         }
-    if (power_law_ && rise_ > 0 && !fixed[std::size_t(rise_ - 1)] && usable(rise_ - 1))
-        course[std::size_t(rise_ - 1)] = 1.5 * std::max(course[std::size_t(rise_)], background(T(rise_ - 1)));
-    const int anchor = anchored_tail_ - 1;
-    const bool modelled_anchor = anchor > 0 && std::isnan(value[std::size_t(anchor)]);
+    if (d.power_law_ && d.rise_ > 0 && !fixed[std::size_t(d.rise_ - 1)] && usable(d.rise_ - 1))
+        course[std::size_t(d.rise_ - 1)] = 1.5 * std::max(course[std::size_t(d.rise_)], law(T(d.rise_ - 1)));
+    anchor = d.anchored_tail_ - 1;
+    modelled_anchor = anchor > 0 && std::isnan(value[std::size_t(anchor)]);
     if (modelled_anchor)
         course[std::size_t(anchor)] = sigma0 * std::pow(T(0) / T(anchor), 3.0);
     if (tail_start < data.size()) {
@@ -741,71 +806,57 @@ inline BivariateTable CrossSectionTable::build() const
                 if (!std::isnan(value[std::size_t(data[p])]))
                     targets.push_back({T(data[p]), value[std::size_t(data[p])]});
             const double estimate = sigma_last * std::pow(T(N - 1) / T(first), 3);
-            course[std::size_t(first)] = inverse_cube_anchor(T(first), estimate, targets, sigma_digits_, 5);
+            course[std::size_t(first)] = inverse_cube_anchor(T(first), estimate, targets, d.sigma_digits_, 5);
         }
         for (std::size_t p = tail_start + 1; p < data.size(); ++p)
             if (std::isnan(course[std::size_t(data[p])]))
                 course[std::size_t(data[p])] = course[std::size_t(first)] * std::pow(T(first) / T(data[p]), 3);
     }
     fill_between(course, data, true);
+}
 
-    // ---- Variation and rounding: the ripple where the row is not smooth, strictly inside the stated
-    // extremes and ranges.
-    const double hi = std::isnan(largest_) ? std::numeric_limits<double>::infinity() : largest_;
-    const double lo = std::isnan(smallest_) ? 0.0 : smallest_;
-    const auto bounds = [&](int c, double l, double h) {
-        for (const Range& r : ranges_)
-            if (r.from <= c && c <= r.to) {
-                l = std::isnan(r.lo) ? l : std::max(l, r.lo);
-                h = std::isnan(r.hi) ? h : std::min(h, r.hi);
-            }
-        return std::pair{l, h};
-    };
-    const auto inside = [&](double v, double l, double h) {
-        if (v >= h)
-            v = round_sigma(h - last_digit_unit(h, sigma_digits_));
-        if (v <= l)
-            v = round_sigma(l + last_digit_unit(l, sigma_digits_));
-        return v;
-    };
-    const auto in_any = [](const std::vector<Range>& ranges, int c) {
-        return std::any_of(ranges.begin(), ranges.end(), [c](const Range& r) { return r.from <= c && c <= r.to; });
-    };
-    const int top = head_;
+// Variation and rounding: the ripple where the row is not smooth, strictly inside the stated
+// extremes and ranges.
+inline void CrossSectionTable::Work::vary_and_round()
+{
+    const int top = d.head_;
     for (int c : data) {
         if (fixed[std::size_t(c)]) {
             table(1, c) = round_sigma(value[std::size_t(c)]);
             continue;
         }
         double v = course[std::size_t(c)];
-        if (ripple_.first != ripple_.second && c > top && c < bottom && !in_any(smooth_, c))
-            v *= std::exp(ripple_.first + (ripple_.second - ripple_.first) * korvane::detail::unit_hash(key0, key1, 0, c));
+        if (d.ripple_.first != d.ripple_.second && c > top && c < bottom && !in_any(d.smooth_, c))
+            v *= std::exp(d.ripple_.first + (d.ripple_.second - d.ripple_.first) * korvane::detail::unit_hash(key0, key1, 0, c));
         const auto [l, h] = bounds(c, lo, hi);
         table(1, c) = inside(round_sigma(v), l, h);
     }
+}
 
-    // ---- Features: heads and tails on their laws, held values, resonances of modelled height.
-    if (head_ > 1 && head_law_ == HeadLaw::inverse_cube) {
-        const std::size_t length = std::size_t(head_);
+// Features: heads and tails on their laws, held values, resonances of modelled height.
+inline void CrossSectionTable::Work::features()
+{
+    if (d.head_ > 1 && d.head_law_ == HeadLaw::inverse_cube) {
+        const std::size_t length = std::size_t(d.head_);
         std::vector<double> head_nu(length), head_stated(length, unknown);
-        for (int c = 0; c < head_; ++c) {
+        for (int c = 0; c < d.head_; ++c) {
             head_nu[std::size_t(c)] = T(c);
             if (fixed[std::size_t(c)])
                 head_stated[std::size_t(c)] = table(1, c);
         }
-        const std::vector<double> law = inverse_cube_head(head_nu, head_stated, sigma_digits_);
-        for (int c = 1; c < head_; ++c)
+        const std::vector<double> law = inverse_cube_head(head_nu, head_stated, d.sigma_digits_);
+        for (int c = 1; c < d.head_; ++c)
             table(1, c) = law[std::size_t(c)];
     }
     if (anchor > 0) {
         if (modelled_anchor)
             table(1, anchor) = inverse_cube_anchor(T(anchor), sigma0 * std::pow(T(0) / T(anchor), 3.0),
-                                                   {{T(0), round_sigma(sigma0)}}, sigma_digits_, 20);
+                                                   {{T(0), round_sigma(sigma0)}}, d.sigma_digits_, 20);
         for (int c = 0; c < anchor; ++c)
             if (!fixed[std::size_t(c)])
                 table(1, c) = round_sigma(table(1, anchor) * std::pow(T(anchor) / T(c), 3.0));
     }
-    for (const Range& h : holds_) {
+    for (const Range& h : d.holds_) {
         int best = -1;
         double distance = std::numeric_limits<double>::infinity();
         for (int c = std::max(0, h.from); c <= std::min(N - 1, h.to); ++c) {
@@ -823,7 +874,7 @@ inline BivariateTable CrossSectionTable::build() const
             fixed[std::size_t(best)] = 1;
         }
     }
-    for (const Dense& d : dense_)
+    for (const Dense& d : d.dense_)
         for (int i = 0; i < d.count; ++i) {
             int c = d.from + int((2 * i + 1) * std::int64_t(d.to - d.from) / (2 * d.count));
             const auto near_stated = [&](int q) {
@@ -834,31 +885,38 @@ inline BivariateTable CrossSectionTable::build() const
             if (!near_stated(c))
                 table(1, c) = round_sigma(d.lo * std::pow(d.hi / d.lo, korvane::detail::unit_hash(key0, key1, 1, c)));
         }
-    for (const Resonance& r : resonances_)
+    for (const Resonance& r : d.resonances_)
         if (!fixed[std::size_t(r.column)])
             table(1, r.column) = inside(round_sigma(r.factor * course[std::size_t(r.column)]), 0.0, hi);
+}
 
-    // ---- Constraints.
-    if (smallest_within_ > 0) {
+// The stated constraints: the smallest value within the first columns, monotone stretches, values
+// that repeat the one before.
+inline void CrossSectionTable::Work::constraints()
+{
+    if (d.smallest_within_ > 0) {
         double least = table(1, 0);
-        for (int c = 1; c < smallest_within_; ++c)
+        for (int c = 1; c < d.smallest_within_; ++c)
             least = std::min(least, table(1, c));
-        for (int c = smallest_within_; c < N; ++c)
+        for (int c = d.smallest_within_; c < N; ++c)
             if (!fixed[std::size_t(c)] && table(1, c) <= least)
-                table(1, c) = round_sigma(std::max(least * least / table(1, c), least + last_digit_unit(least, sigma_digits_)));
+                table(1, c) = round_sigma(std::max(least * least / table(1, c), least + korvane::detail::last_digit_unit(least, d.sigma_digits_)));
     }
-    for (const Range& r : monotone_) {
+    for (const Range& r : d.monotone_) {
         const double sense = course[std::size_t(r.to)] < course[std::size_t(r.from)] ? -1.0 : 1.0;
         for (int c = r.from + 1; c <= r.to; ++c)
             if (!fixed[std::size_t(c)] && sense * (table(1, c) - table(1, c - 1)) <= 0.0)
-                table(1, c) = round_sigma(table(1, c - 1) + sense * last_digit_unit(table(1, c - 1), sigma_digits_));
+                table(1, c) = round_sigma(table(1, c - 1) + sense * korvane::detail::last_digit_unit(table(1, c - 1), d.sigma_digits_));
     }
-    for (int c : equal_next_) {
+    for (int c : d.equal_next_) {
         table(1, c + 1) = table(1, c);
         fixed[std::size_t(c)] = fixed[std::size_t(c + 1)] = 1;
     }
+}
 
-    // ---- Layout: copies take their source's values, gaps their zeros; none of them moves again.
+// Copies take their sources' values, gaps their zeros; none of them moves again.
+inline void CrossSectionTable::Work::copies_and_zeros()
+{
     for (int c = 0; c < N; ++c) {
         const int a = source(nu_from, c), b = source(sigma_from, c);
         if (a != c || b != c) {
@@ -867,7 +925,7 @@ inline BivariateTable CrossSectionTable::build() const
             fixed[std::size_t(c)] = fixed[std::size_t(a)] = fixed[std::size_t(b)] = 1;
         }
     }
-    for (const Gap& g : gaps_) {
+    for (const Gap& g : d.gaps_) {
         const int end = g.column + g.width - 1;
         table(0, g.column) = table(0, g.column - 1);
         table(0, end) = table(0, end + 1);
@@ -880,34 +938,37 @@ inline BivariateTable CrossSectionTable::build() const
             fixed[std::size_t(c)] = 1;
         }
     }
+}
 
-    // Equal neighbours: a modelled value that equals a neighbour it may not equal takes the nearest
-    // value of the stored digits, up or down, that does not and stays inside the bounds.
-    if (neighbours_ != Neighbours::any) {
+// Equal neighbours: a modelled value that equals a neighbour it may not equal takes the nearest
+// value of the stored digits, up or down, that does not and stays inside the bounds.
+inline void CrossSectionTable::Work::equal_neighbours()
+{
+    if (d.neighbours_ != Neighbours::any) {
         std::set<int> allowed;  // the left columns of the equal pairs that may stand
-        int ties = ties_;
+        int ties = d.ties_;
         for (int c = 0; c < N; ++c) {
             if (fixed[std::size_t(c)])
                 continue;
             const auto clashes = [&](double v) {
-                for (int n : {c - 1, c + 1})
-                    if (n >= 0 && n < N && (neighbours_ == Neighbours::distinct || fixed[std::size_t(n)]) &&
-                        table(1, n) == v && !allowed.count(std::min(c, n)))
+                for (int m : {c - 1, c + 1})
+                    if (m >= 0 && m < N && (d.neighbours_ == Neighbours::distinct || fixed[std::size_t(m)]) &&
+                        table(1, m) == v && !allowed.count(std::min(c, m)))
                         return true;
                 return false;
             };
             if (!clashes(table(1, c)))
                 continue;
             if (ties > 0) {
-                for (int n : {c - 1, c + 1})
-                    if (n >= 0 && n < N && table(1, n) == table(1, c) && ties > 0 && allowed.insert(std::min(c, n)).second)
+                for (int m : {c - 1, c + 1})
+                    if (m >= 0 && m < N && table(1, m) == table(1, c) && ties > 0 && allowed.insert(std::min(c, m)).second)
                         --ties;
                 continue;
             }
-            const double v = table(1, c), d = last_digit_unit(v, sigma_digits_);
+            const double v = table(1, c), step = korvane::detail::last_digit_unit(v, d.sigma_digits_);
             const auto [l, h] = bounds(c, lo, hi);
-            for (int n = 1; n <= 8; ++n) {
-                const double candidate = round_sigma(v + double((n + 1) / 2) * (n % 2 ? d : -d));
+            for (int k = 1; k <= 8; ++k) {
+                const double candidate = round_sigma(v + double((k + 1) / 2) * (k % 2 ? step : -step));
                 if (candidate < h && candidate > l && !clashes(candidate)) {
                     table(1, c) = candidate;
                     break;
@@ -915,8 +976,22 @@ inline BivariateTable CrossSectionTable::build() const
             }
         }
     }
-    return table;
 }
+
+inline BivariateTable CrossSectionTable::build() const
+{
+    Work work(*this);
+    work.lay_out();
+    work.frequencies();
+    work.background();
+    work.vary_and_round();
+    work.features();
+    work.constraints();
+    work.copies_and_zeros();
+    work.equal_neighbours();
+    return work.table;
+}
+
 
 // Each of `levels` receives its own copy of the table: fine-structure levels of one term share data.
 inline void place(std::vector<BivariateTable>& sigma_vs_nu_K, std::initializer_list<int> levels,
