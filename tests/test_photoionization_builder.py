@@ -73,7 +73,8 @@ LOG_LINEAR = (rounded_all(1e16 * 10 ** (-np.arange(5) / 4), 6), rounded_all(1e-1
     ("flat", rounded_all(4e15 / 4 ** (np.arange(4) / 3), 6), [1e-18] * 4),
     ("distinct", rounded_all(4e15 / 4 ** (np.arange(4) / 3), 6), [1e-18, 1.01e-18, 9.9e-19, 1e-18]),
     ("ties", rounded_all(4e15 / 4 ** (np.arange(4) / 3), 6), [1e-18, 1e-18, 1.01e-18, 1e-18]),
-    ("apart_from_stated", rounded_all(6e15 / 6 ** (np.arange(6) / 5), 6), [1e-18, 1.01e-18, 1e-18, 1.01e-18, 1e-18, 1e-18]),
+    ("apart_from_stated", rounded_all(6e15 / 6 ** (np.arange(6) / 5), 6),
+     [1e-18, 1.01e-18, 1e-18, 1.01e-18, 1e-18, 1e-18]),
 ])
 def test_rules_with_closed_forms(tables, name, nu, sigma):
     got_nu, got_sigma = tables[name]

@@ -33,7 +33,8 @@ int main()
           CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2).steps(7, {0}));
     print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));
     print("geometric_head", CrossSectionTable(6, {1e16, 1e-18}, {5e15, 1e-16}).tail(4));
-    print("inverse_cube_tail", CrossSectionTable(8, {1e16, 1.234e-18}, {2e15, 1e-16}).digits(7, 4).inverse_cube_tail(6));
+    print("inverse_cube_tail",
+          CrossSectionTable(8, {1e16, 1.234e-18}, {2e15, 1e-16}).digits(7, 4).inverse_cube_tail(6));
     print("threshold",
           CrossSectionTable(5, {1e15, 1e-18}, {1e16, 1e-19}).point(1, {1.5e15, 2e-18}).threshold(1.6000004e15));
     // Background laws and stated features.

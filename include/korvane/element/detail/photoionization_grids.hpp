@@ -189,7 +189,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
     for (int a = 0, b = 1; b < N; ++b) {
         if (std::isnan(nu[std::size_t(b)]))
             continue;
-        Stretch s{a, {}, long(std::nearbyint((nu[std::size_t(b)] - o) / unit)) - long(std::nearbyint((nu[std::size_t(a)] - o) / unit))};
+        const auto units = [&](int c) { return long(std::nearbyint((nu[std::size_t(c)] - o) / unit)); };
+        Stretch s{a, {}, units(b) - units(a)};
         for (int j = a; j < b; ++j) {
             const int f = steps[std::size_t(j)];
             s.deficit -= f > 0 ? f : regular;
@@ -203,8 +204,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
     std::vector<std::size_t> order(stretches.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto widest = std::max_element(stretches.begin(), stretches.end(),
-                                         [](const Stretch& x, const Stretch& y) { return x.free.size() < y.free.size(); });
+    const auto fewer = [](const Stretch& x, const Stretch& y) { return x.free.size() < y.free.size(); };
+    const auto widest = std::max_element(stretches.begin(), stretches.end(), fewer);
     if (widest != stretches.end())
         std::rotate(order.begin() + (widest - stretches.begin()), order.begin() + (widest - stretches.begin()) + 1,
                     order.end());
@@ -239,7 +240,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
             long best = exact ? -1 : std::min(share, v / e);
             if (exact)
                 for (long k = 0; k <= sizes[i].second && k * e <= v; ++k)
-                    if (reach[i + 1][std::size_t(v - k * e)] && (best < 0 || std::labs(k - share) < std::labs(best - share)))
+                    if (reach[i + 1][std::size_t(v - k * e)] &&
+                        (best < 0 || std::labs(k - share) < std::labs(best - share)))
                         best = k;
             v -= best * e;
             sum += best * e;
@@ -247,7 +249,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
             pieces.insert(pieces.end(), std::size_t(best), sizes[i].first);
         }
         // Where the pool cannot make up the deficit, steps of two units and one above the regular.
-        const bool two_allowed = std::any_of(s.free.begin(), s.free.end(), [&](int j) { return allowed(regular + 2, j); });
+        const bool two_allowed =
+            std::any_of(s.free.begin(), s.free.end(), [&](int j) { return allowed(regular + 2, j); });
         for (; two_allowed && sum + 2 <= s.deficit; sum += 2)
             pieces.push_back(regular + 2);
         for (; sum < s.deficit; ++sum)
@@ -255,14 +258,16 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         // Spread evenly over the free steps, in an order set by the hash; a piece that may not stand at
         // its place takes the nearest free step where it may.
         for (std::size_t i = pieces.size(); i > 1; --i)
-            std::swap(pieces[i - 1], pieces[std::size_t(korvane::detail::unit_hash(ion, level, 2, s.from, i) * double(i))]);
+            std::swap(pieces[i - 1],
+                      pieces[std::size_t(korvane::detail::unit_hash(ion, level, 2, s.from, i) * double(i))]);
         const std::size_t P = std::min(pieces.size(), s.free.size());
         std::vector<char> taken(s.free.size(), 0);
         for (std::size_t i = 0; i < P; ++i) {
             const long at = long((2 * i + 1) * s.free.size() / (2 * P));
             for (long d = 0; d < 2 * long(s.free.size()); ++d) {
                 const long c = d % 2 ? at - (d + 1) / 2 : at + d / 2;
-                if (c >= 0 && c < long(s.free.size()) && !taken[std::size_t(c)] && allowed(pieces[i], s.free[std::size_t(c)])) {
+                if (c >= 0 && c < long(s.free.size()) && !taken[std::size_t(c)] &&
+                    allowed(pieces[i], s.free[std::size_t(c)])) {
                     taken[std::size_t(c)] = 1;
                     steps[std::size_t(s.free[std::size_t(c)])] = pieces[i];
                     break;

@@ -570,6 +570,8 @@ struct CrossSectionTable::Work {
     double round_nu(double v) const { return korvane::detail::round_significant(v, d.nu_digits_); }
     double round_sigma(double v) const { return korvane::detail::round_significant(v, d.sigma_digits_); }
     double T(int c) const { return table(0, c); }
+    // One unit of the last stored digit of a cross section.
+    double unit(double v) const { return korvane::detail::last_digit_unit(v, d.sigma_digits_); }
     static int source(const std::vector<int>& from, int c)
     {
         while (from[std::size_t(c)] != c)
@@ -594,9 +596,9 @@ struct CrossSectionTable::Work {
     double inside(double v, double l, double h) const
     {
         if (v >= h)
-            v = round_sigma(h - korvane::detail::last_digit_unit(h, d.sigma_digits_));
+            v = round_sigma(h - unit(h));
         if (v <= l)
-            v = round_sigma(l + korvane::detail::last_digit_unit(l, d.sigma_digits_));
+            v = round_sigma(l + unit(l));
         return v;
     }
     // The grid rule: all frequencies from the known ones.
@@ -667,8 +669,10 @@ inline void CrossSectionTable::Work::frequencies()
         const double geometric = nu0 * std::exp(-0.02 * c);
         nu[std::size_t(c)] = d.head_law_ == HeadLaw::inverse_cube ? round_nu(geometric) : geometric;
     }
-    for (int c : d.up_)
-        nu[std::size_t(c)] = round_nu(nu[std::size_t(c)] + korvane::detail::last_digit_unit(nu[std::size_t(c)], d.nu_digits_));
+    for (int c : d.up_) {
+        double& v = nu[std::size_t(c)];
+        v = round_nu(v + korvane::detail::last_digit_unit(v, d.nu_digits_));
+    }
     if (d.head_ > 0 && d.head_ < bottom && d.head_law_ == HeadLaw::inverse_cube)
         nu[std::size_t(d.head_)] = nu[std::size_t(d.head_ - 1)] / d.seam_ratio_;
     if (d.sparse_ > 0) {
@@ -827,7 +831,8 @@ inline void CrossSectionTable::Work::vary_and_round()
         }
         double v = course[std::size_t(c)];
         if (d.ripple_.first != d.ripple_.second && c > top && c < bottom && !in_any(d.smooth_, c))
-            v *= std::exp(d.ripple_.first + (d.ripple_.second - d.ripple_.first) * korvane::detail::unit_hash(key0, key1, 0, c));
+            v *= std::exp(d.ripple_.first +
+                          (d.ripple_.second - d.ripple_.first) * korvane::detail::unit_hash(key0, key1, 0, c));
         const auto [l, h] = bounds(c, lo, hi);
         table(1, c) = inside(round_sigma(v), l, h);
     }
@@ -878,7 +883,8 @@ inline void CrossSectionTable::Work::features()
         for (int i = 0; i < d.count; ++i) {
             int c = d.from + int((2 * i + 1) * std::int64_t(d.to - d.from) / (2 * d.count));
             const auto near_stated = [&](int q) {
-                return fixed[std::size_t(q)] || (q > 0 && fixed[std::size_t(q - 1)]) || (q + 1 < N && fixed[std::size_t(q + 1)]);
+                return fixed[std::size_t(q)] || (q > 0 && fixed[std::size_t(q - 1)]) ||
+                       (q + 1 < N && fixed[std::size_t(q + 1)]);
             };
             while (c < d.to && near_stated(c))
                 ++c;
@@ -900,13 +906,13 @@ inline void CrossSectionTable::Work::constraints()
             least = std::min(least, table(1, c));
         for (int c = d.smallest_within_; c < N; ++c)
             if (!fixed[std::size_t(c)] && table(1, c) <= least)
-                table(1, c) = round_sigma(std::max(least * least / table(1, c), least + korvane::detail::last_digit_unit(least, d.sigma_digits_)));
+                table(1, c) = round_sigma(std::max(least * least / table(1, c), least + unit(least)));
     }
     for (const Range& r : d.monotone_) {
         const double sense = course[std::size_t(r.to)] < course[std::size_t(r.from)] ? -1.0 : 1.0;
         for (int c = r.from + 1; c <= r.to; ++c)
             if (!fixed[std::size_t(c)] && sense * (table(1, c) - table(1, c - 1)) <= 0.0)
-                table(1, c) = round_sigma(table(1, c - 1) + sense * korvane::detail::last_digit_unit(table(1, c - 1), d.sigma_digits_));
+                table(1, c) = round_sigma(table(1, c - 1) + sense * unit(table(1, c - 1)));
     }
     for (int c : d.equal_next_) {
         table(1, c + 1) = table(1, c);
@@ -961,11 +967,12 @@ inline void CrossSectionTable::Work::equal_neighbours()
                 continue;
             if (ties > 0) {
                 for (int m : {c - 1, c + 1})
-                    if (m >= 0 && m < N && table(1, m) == table(1, c) && ties > 0 && allowed.insert(std::min(c, m)).second)
+                    if (m >= 0 && m < N && table(1, m) == table(1, c) && ties > 0 &&
+                        allowed.insert(std::min(c, m)).second)
                         --ties;
                 continue;
             }
-            const double v = table(1, c), step = korvane::detail::last_digit_unit(v, d.sigma_digits_);
+            const double v = table(1, c), step = unit(v);
             const auto [l, h] = bounds(c, lo, hi);
             for (int k = 1; k <= 8; ++k) {
                 const double candidate = round_sigma(v + double((k + 1) / 2) * (k % 2 ? step : -step));
