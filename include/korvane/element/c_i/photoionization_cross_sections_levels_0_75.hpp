@@ -14,21 +14,28 @@
 // level 39 holds the partners of level 42's stated frequencies (8.33e12 s-1 above them), level 38 its
 // narrowest step at its series of peaks.
 
-#include "korvane/element/detail/photoionization_resonance_table.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 
 namespace korvane::element::c_i::photoionization_tables {
 
 namespace levels_0_75 {
 
 using element::detail::CrossSectionPoint;
-using element::detail::ResonanceTable;
-constexpr double unknown = element::detail::resonance_model::unknown;
+using element::detail::CrossSectionTable;
+using element::detail::unknown;
+
+// A table of these levels: the floor between the head and the sparse stretch is lowered by a hashed
+// ripple of up to 10 %, and neighbouring modelled cross sections differ.
+inline CrossSectionTable row(int N, CrossSectionPoint first, CrossSectionPoint last)
+{
+    return CrossSectionTable(N, first, last).ripple(-0.1, 0.0).distinct();
+}
 
 // Levels 10-37: head, one step out of it, the source grid with its largest peak, an even sparse end.
-inline ResonanceTable low(int N, int head, CrossSectionPoint first, CrossSectionPoint last, CrossSectionPoint peak,
+inline CrossSectionTable low(int N, int head, CrossSectionPoint first, CrossSectionPoint last, CrossSectionPoint peak,
                           double seam = 1.05)
 {
-    return ResonanceTable(N, first, last)
+    return row(N, first, last)
         .head(head)
         .seam(seam)
         .sparse(8, 1.4 * last.nu, 0.5, false)
@@ -37,9 +44,9 @@ inline ResonanceTable low(int N, int head, CrossSectionPoint first, CrossSection
 }
 
 // Levels 43-75: head, the dense middle down to 1e15 s-1 with its largest peak, the threshold mesh.
-inline ResonanceTable high(int N, int head, CrossSectionPoint first, CrossSectionPoint last, CrossSectionPoint peak)
+inline CrossSectionTable high(int N, int head, CrossSectionPoint first, CrossSectionPoint last, CrossSectionPoint peak)
 {
-    return ResonanceTable(N, first, last).head(head).sparse(11, 1e15, 0.2, true).near({peak});
+    return row(N, first, last).head(head).sparse(11, 1e15, 0.2, true).near({peak});
 }
 
 }  // namespace levels_0_75
@@ -47,29 +54,30 @@ inline ResonanceTable high(int N, int head, CrossSectionPoint first, CrossSectio
 inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
 {
     using element::detail::place;
-    using element::detail::ResonanceTable;
     using namespace levels_0_75;
 
     // 2s2 2p2 and 2s 2p3 5So: the ground term steps over the K edge.
     place(sigma_vs_nu_K, {0, 1, 2},  // LS_He_2s2_2p2_3P0-2
-          ResonanceTable(555, {3.28978e17, 1.73e-20}, {2.76836e15, 1.78e-17})
+          row(555, {3.28978e17, 1.73e-20}, {2.76836e15, 1.78e-17})
               .point(12, {7.29768e16, 9.3e-19})
               .repeat(13)
               .points(21, {{7.23073e16, 3.33e-19}, {7.23073e16, 1.45e-19}}));
     place(sigma_vs_nu_K, {3},  // LS_He_2s2_2p2_1D2
-          ResonanceTable(523, {4.0911e16, 3.93e-20}, {2.44577e15, 1.24e-17}));
+          row(523, {4.0911e16, 3.93e-20}, {2.44577e15, 1.24e-17}));
     place(sigma_vs_nu_K, {4},  // LS_He_2s2_2p2_1S0
-          ResonanceTable(540, {3.69093e16, 4.92e-20}, {2.07578e15, 1.44e-17}));
+          row(540, {3.69093e16, 4.92e-20}, {2.07578e15, 1.44e-17}));
     place(sigma_vs_nu_K, {5},  // LS_He_2s_2p3_5So2: its last column is the first of level 148
-          ResonanceTable(129, {3.26718e16, 7.89e-20}, {2.44693e16, 6.47e-23}).point(127, {3.02514e15, 1.95e-17}));
+          row(129, {3.26718e16, 7.89e-20}, {2.44693e16, 6.47e-23})
+              .point(127, {3.02514e15, 1.95e-17})
+              .within(1, 126, 7.89e-20, 1.95e-17));  // its first and its largest value are its extremes
     place(sigma_vs_nu_K, {6, 7, 8},  // LS_He_2s2_2p_3s_3Po0-2
-          ResonanceTable(1210, {3.02605e16, 3.57e-20}, {9.58855e14, 4.85e-19}));
+          row(1210, {3.02605e16, 3.57e-20}, {9.58855e14, 4.85e-19}));
     place(sigma_vs_nu_K, {9},  // LS_He_2s2_2p_3s_1Po1
-          ResonanceTable(1118, {2.96704e16, 4.43e-20}, {9.06588e14, 1.81e-18}));
+          row(1118, {2.96704e16, 4.43e-20}, {9.06588e14, 1.81e-18}));
 
     // 2s 2p3 3Do, 3p, 3d and 4s.
     place(sigma_vs_nu_K, {10},  // LS_He_2s_2p3_3Do
-          ResonanceTable(721, {2.97399e16, 7.91e-20}, {8.4725e14, 1.35e-18})
+          row(721, {2.97399e16, 7.91e-20}, {8.4725e14, 1.35e-18})
               .head(78)
               .points(1, {{2.9151e16, 8.4e-20}, {2.85738e16, 8.92e-20}, {2.8008e16, 9.47e-20}})
               .points(76, {{6.50448e15, 7.56e-18}, {6.37568e15, 8.03e-18}, {6.02008e15, 8.38e-18},
@@ -97,7 +105,7 @@ inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
     place(sigma_vs_nu_K, {23, 24, 25},  // LS_He_2s2_2p_4s_3Po0-2
           low(1192, 78, {2.67698e16, 3.31e-21}, {3.86366e14, 3.88e-18}, {3.37915e15, 1.54e-15}));
     place(sigma_vs_nu_K, {26, 27, 28},  // LS_He_2s2_2p_3d_3Fo2-4
-          ResonanceTable(1009, {2.60156e16, 1.01e-21}, {3.84222e14, 2.49e-17})
+          row(1009, {2.60156e16, 1.01e-21}, {3.84222e14, 2.49e-17})
               .head(78)
               .seam(1.0059)
               .sparse(8, 1.4 * 3.84222e14, 0.5, false)
@@ -118,7 +126,7 @@ inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
 
     // 4p.
     place(sigma_vs_nu_K, {38},  // LS_He_2s2_2p_4p_1P1
-          ResonanceTable(1189, {2.79257e16, 4.25e-21}, {3.15078e14, 7.51e-18})
+          row(1189, {2.79257e16, 4.25e-21}, {3.15078e14, 7.51e-18})
               .head(78, {30, 37, 53, 54, 56, 57, 59, 67, 71, 72, 73, 74, 76, 77})
               .point(1, {2.73727e16, 4.51e-21})
               .points(77, {{5.98675e15, 4.31e-19}, {5.66765e15, 4.51e-19}})
@@ -138,7 +146,7 @@ inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
               .near({{3.09144e15, 4.45e-18}, {3.08963e15, 4.45e-18}})
               .near({{2.30342e15, 1.4e-16}, {2.3e15, 2.47e-16}}));
     place(sigma_vs_nu_K, {39, 40, 41},  // LS_He_2s2_2p_4p_3D1-3
-          ResonanceTable(1271, {2.66115e16, 4.48e-21}, {3.08123e14, 5.17e-18})
+          row(1271, {2.66115e16, 4.48e-21}, {3.08123e14, 5.17e-18})
               .head(77)
               .points(1, {{2.60845e16, 4.75e-21}, {2.5568e16, 5.05e-21}, {2.50617e16, 5.36e-21}, {2.45655e16, 5.69e-21}})
               .points(76, {{5.82024e15, 4.28e-19}, {5.6607e15, 4.49e-19}, {5.46825e15, 4.55e-19}})
@@ -172,7 +180,7 @@ inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
               .equal_next(1132)
               .equal_next(1149));
     place(sigma_vs_nu_K, {42},  // LS_He_2s2_2p_4p_3S1
-          ResonanceTable(1140, {2.55314e16, 5.89e-21}, {2.99793e14, 5.29e-18})
+          row(1140, {2.55314e16, 5.89e-21}, {2.99793e14, 5.29e-18})
               .head(75)
               .points(1, {{2.50258e16, 6.26e-21}, {2.45303e16, 6.64e-21}, {2.40446e16, 7.05e-21}, {2.35685e16, 7.49e-21}})
               .points(74, {{5.81191e15, 5e-19}, {5.49282e15, 6.08e-19}})
@@ -200,7 +208,7 @@ inline void place_levels_0_75(std::vector<BivariateTable>& sigma_vs_nu_K)
     place(sigma_vs_nu_K, {46},  // LS_He_2s2_2p_4p_1D2
           high(1163, 78, {2.75435e16, 6.04e-21}, {2.79174e14, 5.19e-18}, {2.25708e15, 5.44e-16}));
     place(sigma_vs_nu_K, {47},  // LS_He_2s2_2p_4p_1S0: its own threshold end
-          ResonanceTable(1054, {2.64064e16, 6.92e-21}, {2.46984e14, 4.78e-18})
+          row(1054, {2.64064e16, 6.92e-21}, {2.46984e14, 4.78e-18})
               .head(78)
               .sparse(7, 1e15, 1.0, false)
               .points(1049, {{7.37662e14, 2.55e-18}, {6.02585e14, 3.18e-18}, {3.50413e14, 4.78e-18}, {2.9339e14, 4.95e-18}})

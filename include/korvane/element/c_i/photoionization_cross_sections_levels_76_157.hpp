@@ -14,21 +14,67 @@
 // multiplicity has them; the remaining frequencies and cross sections are log-linear in the column
 // between the anchors, with unpublished edges and resonance feet on a background power law.
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "korvane/element/c_i/levels.hpp"
-#include "korvane/element/detail/photoionization_anchored_rows.hpp"
+#include "korvane/detail/constants.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 
 namespace korvane::element::c_i::photoionization_tables {
 
 namespace high_levels {
 
-using korvane::element::detail::AnchoredRows;
+using korvane::element::detail::CrossSectionTable;
 using korvane::element::detail::CrossSectionPoint;
 using Anchors = std::vector<std::pair<int, double>>;
 
-constexpr double unknown = AnchoredRows::unknown;
-constexpr double h = 4.135667696e-15;  // Planck's constant in eV s
+using korvane::constants::h;
+using korvane::element::detail::unknown;
+
+// The tables of these levels: their unstated edges and feet lie on the power law under the tail.
+inline CrossSectionTable rows_of(int N, CrossSectionPoint first, CrossSectionPoint last)
+{
+    return CrossSectionTable(N, first, last).power_law();
+}
+
+// The columns of windows whose frequencies are known but whose columns are not: each upper edge a
+// takes the place it has in a reference table (its column against log frequency), stretched between
+// the known columns of this table on either side. Returns the column of each window's first zero.
+inline std::vector<int> window_columns(Anchors reference, Anchors known, const std::vector<double>& a)
+{
+    const auto by_column = [](const auto& x, const auto& y) { return x.first < y.first; };
+    std::sort(reference.begin(), reference.end(), by_column);
+    std::sort(known.begin(), known.end(), by_column);
+    // The reference's column at a frequency, linear in log frequency between its points.
+    const auto column_in_reference = [&](double nu) {
+        for (std::size_t i = 1; i < reference.size(); ++i) {
+            const auto& [c0, nu0] = reference[i - 1];
+            const auto& [c1, nu1] = reference[i];
+            if (nu >= nu1)
+                return c0 + (c1 - c0) * std::log(nu0 / nu) / std::log(nu0 / nu1);
+        }
+        return double(reference.back().first);
+    };
+    std::vector<int> columns;
+    for (double nu : a) {
+        std::size_t j = 1;
+        while (j + 1 < known.size() && known[j].second > nu)
+            ++j;
+        const auto& [cp, nup] = known[j - 1];
+        const auto& [cq, nuq] = known[j];
+        const double g = (column_in_reference(nu) - column_in_reference(nup)) /
+                         (column_in_reference(nuq) - column_in_reference(nup));
+        int c = int(std::lround(cp + g * (cq - cp))) + 1;
+        if (!columns.empty())
+            c = std::max(c, columns.back() + 4);  // at least one data column between windows
+        columns.push_back(c);
+    }
+    return columns;
+}
 
 // The steps between the last columns of the tables, from the last one upward (s-1).
 constexpr double low_end_steps[12] = {3.01015e13, 2.90246e13, 2.7998e13, 2.70e13, 2.61e13, 2.52e13,
@@ -94,10 +140,10 @@ inline const Anchors& triplet_reference()
 }
 
 // Places windows on a table: their stated or modelled frequencies and cross sections.
-inline AnchoredRows& with(AnchoredRows& rows, const std::vector<Window>& windows)
+inline CrossSectionTable& with(CrossSectionTable& rows, const std::vector<Window>& windows)
 {
     for (const Window& w : windows)
-        rows.window(w.column, {w.a, w.s}, {w.b, w.s2});
+        rows.gap(w.column, {w.a, w.s}, {w.b, w.s2});
     return rows;
 }
 
@@ -127,7 +173,7 @@ inline std::vector<Window> placed(const Anchors& reference, Anchors known, int f
     for (const auto& f : frequencies)
         a.push_back(f.first);
     a.erase(a.begin());
-    const std::vector<int> columns = korvane::element::detail::window_columns(reference, known, a);
+    const std::vector<int> columns = window_columns(reference, known, a);
     std::vector<Window> windows;
     int i = 0;
     for (const auto& [upper, lower] : frequencies) {
@@ -152,7 +198,7 @@ constexpr Band triplet_bands[9] = {{5.2067e15, 5.21065e15},  {4.6192e15, 4.62387
 
 // A table of levels 145-153: its tail, repeated column and first window at the common columns, its
 // other windows placed by the reference of its multiplicity (7d 3Do or 8p 1S) between its ends.
-inline AnchoredRows closing(int N, CrossSectionPoint first, CrossSectionPoint last, bool triplet,
+inline CrossSectionTable closing(int N, CrossSectionPoint first, CrossSectionPoint last, bool triplet,
                             Anchors known = {})
 {
     const Band* bands = triplet ? triplet_bands : singlet_bands;
@@ -171,16 +217,16 @@ inline AnchoredRows closing(int N, CrossSectionPoint first, CrossSectionPoint la
     const Anchors model = triplet ? reference(1325, 2.45426e16, 6.84498e13, {626, 3.38276e15}, windows_124)
                                   : reference(1241, 2.44921e16, 5.76236e13, {1068, 2.27356e15}, windows_144);
     const std::vector<int> columns =
-        korvane::element::detail::window_columns(model, known, std::vector<double>(a.begin() + 1, a.end()));
-    AnchoredRows rows(N, first, last);
-    rows.tail(78).repeat(78).low_end(low_end_steps, 6).window(79, unknown, b[0]);
+        window_columns(model, known, std::vector<double>(a.begin() + 1, a.end()));
+    CrossSectionTable rows = rows_of(N, first, last);
+    rows.tail(78).repeat(78).low_end(low_end_steps, 6).gap(79, unknown, b[0]);
     for (std::size_t i = 1; i < a.size(); ++i)
-        rows.window(columns[i - 1], a[i], b[i]);
+        rows.gap(columns[i - 1], a[i], b[i]);
     return rows;
 }
 
 // A table whose window frequencies are published with the column of its first window only.
-inline AnchoredRows published_windows(int N, CrossSectionPoint first, CrossSectionPoint last, int tail, int repeated,
+inline CrossSectionTable published_windows(int N, CrossSectionPoint first, CrossSectionPoint last, int tail, int repeated,
                                       int largest_column, CrossSectionPoint largest,
                                       std::initializer_list<std::pair<double, double>> frequencies,
                                       Anchors known = {})
@@ -188,7 +234,7 @@ inline AnchoredRows published_windows(int N, CrossSectionPoint first, CrossSecti
     const auto [a, b] = *frequencies.begin();
     known.insert(known.end(), {{0, first.nu}, {N - 1, last.nu}, {largest_column, largest.nu}, {repeated - 1, a},
                                {repeated + 3, b}});
-    AnchoredRows rows(N, first, last);
+    CrossSectionTable rows = rows_of(N, first, last);
     rows.tail(tail).repeat(repeated).peak(largest_column, largest).frequency(repeated - 1, a);
     const Anchors& model = frequencies.size() == 9 ? triplet_reference() : singlet_reference();
     with(rows, placed(model, known, repeated + 1, frequencies));
@@ -203,21 +249,21 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
 
     // 5d, 6s (no windows).
     place(sigma_vs_nu_K, {76, 78, 81},  // LS_He_2s2_2p_5d_3Fo2, 3Fo3, 3Fo4
-          AnchoredRows(1051, {2.48614e16, 2.55e-22}, {1.3679e14, 5.91e-17})
+          rows_of(1051, {2.48614e16, 2.55e-22}, {1.3679e14, 5.91e-17})
               .tail(78).peak(573, {3.38173e15, 2.41e-15}).low_end(steps, 12));
     place(sigma_vs_nu_K, {77, 79, 82},  // LS_He_2s2_2p_6s_3Po0, 3Po1, 3Po2
-          AnchoredRows(1288, {2.56005e16, 4e-22}, {1.35682e14, 7.9e-18})
+          rows_of(1288, {2.56005e16, 4e-22}, {1.35682e14, 7.9e-18})
               .tail(78).peak(700, {3.38286e15, 4.6e-15}).low_end(steps, 12));
     place(sigma_vs_nu_K, {80, 83, 84},  // LS_He_2s2_2p_5d_3Do1, 3Do2, 3Do3
-          AnchoredRows(1266, {2.48534e16, 2.51e-22}, {1.35079e14, 5.78e-17})
+          rows_of(1266, {2.48534e16, 2.51e-22}, {1.35079e14, 5.78e-17})
               .tail(78).peak(642, {3.38115e15, 1.89e-15}).low_end(steps, 12));
     place(sigma_vs_nu_K, {85},  // LS_He_2s2_2p_6s_1Po1
-          AnchoredRows(1299, {2.55947e16, 6.72e-22}, {1.34453e14, 2.83e-17})
+          rows_of(1299, {2.55947e16, 6.72e-22}, {1.34453e14, 2.83e-17})
               .tail(78).peak(744, {3.38488e15, 3.53e-15}).low_end(steps, 12));
 
     // 5d, 6p, 6d, 7s (windows).
     {
-        AnchoredRows rows(1310, {2.55806e16, 3.81e-22}, {1.31438e14, 3.58e-17});  // LS_He_2s2_2p_5d_1Po1
+        CrossSectionTable rows = rows_of(1310, {2.55806e16, 3.81e-22}, {1.31438e14, 3.58e-17});  // LS_He_2s2_2p_5d_1Po1
         rows.tail(78).repeat(78).peak(691, {3.38186e15, 4.66e-15}).low_end(steps, 12);
         rows.point(76, {5.59479e15, 3.64e-20}).point(82, {5.28702e15, 2.81e-20});
         place(sigma_vs_nu_K, {87}, with(rows, windows_87));
@@ -229,23 +275,23 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
         return at_energies_of(windows_103, E(103), E(k), columns);
     };
     {
-        AnchoredRows rows(1294, {2.55802e16, 5.58e-22}, {1.31332e14, 4.59e-17});  // LS_He_2s2_2p_5d_3Po
+        CrossSectionTable rows = rows_of(1294, {2.55802e16, 5.58e-22}, {1.31332e14, 4.59e-17});  // LS_He_2s2_2p_5d_3Po
         rows.tail(78).repeat(78).peak(655, {3.3796e15, 4.18e-15}).low_end(steps, 12);
         place(sigma_vs_nu_K, {89}, with(rows, triplet(89, {79, 148, 210, 268, 374, 534, 745, 987, 1166})));
     }
     {
-        AnchoredRows rows(1317, {2.62665e16, 7.34e-22}, {1.18922e14, 1.81e-17});  // LS_He_2s2_2p_6p_1P1
+        CrossSectionTable rows = rows_of(1317, {2.62665e16, 7.34e-22}, {1.18922e14, 1.81e-17});  // LS_He_2s2_2p_6p_1P1
         rows.tail(78).repeat(78).peak(1198, {2.28073e15, 1.36e-15}).low_end(steps, 6);
         place(sigma_vs_nu_K, {90}, with(rows, singlet(90, {79, 187, 273, 465, 616, 833, 1033})));
     }
     {
-        AnchoredRows rows(1300, {2.57395e16, 7.79e-22}, {1.17412e14, 1.6e-17});  // LS_He_2s2_2p_6p_3D1, 3D2, 3D3
+        CrossSectionTable rows = rows_of(1300, {2.57395e16, 7.79e-22}, {1.17412e14, 1.6e-17});  // LS_He_2s2_2p_6p_3D1, 3D2, 3D3
         rows.tail(77).repeat(78).peak(814, {3.38246e15, 3.23e-15}).low_end(steps, 9);
         place(sigma_vs_nu_K, {91, 93, 94},
               with(rows, triplet(91, {79, 236, 327, 345, 550, 691, 880, 1040, 1218})));
     }
     {
-        AnchoredRows rows(1257, {2.67036e16, 1.08e-21}, {1.15621e14, 1.71e-17});  // LS_He_2s2_2p_6p_3S1
+        CrossSectionTable rows = rows_of(1257, {2.67036e16, 1.08e-21}, {1.15621e14, 1.71e-17});  // LS_He_2s2_2p_6p_3S1
         rows.tail(71).repeat(77).peak(667, {3.38156e15, 9.64e-15}).low_end(steps, 11);
         with(rows, triplet(92, {78, 163, 229, 238, 415, 558, 743, 921, 1134}))
             .points(75, {{5.46819e15, 1.01e-19}, {5.30864e15, 1.08e-19}})
@@ -253,12 +299,12 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
         place(sigma_vs_nu_K, {92}, rows);
     }
     {
-        AnchoredRows rows(1336, {2.52151e16, 1.16e-21}, {1.14126e14, 1.34e-17});  // LS_He_2s2_2p_6p_3P
+        CrossSectionTable rows = rows_of(1336, {2.52151e16, 1.16e-21}, {1.14126e14, 1.34e-17});  // LS_He_2s2_2p_6p_3P
         rows.tail(76).repeat(78).peak(738, {3.38007e15, 2.59e-15}).low_end(steps, 8);
         place(sigma_vs_nu_K, {95}, with(rows, triplet(95, {79, 205, 276, 292, 487, 611, 817, 1011, 1182})));
     }
     {
-        AnchoredRows rows(1208, {2.68032e16, 1.18e-21}, {1.10655e14, 8.53e-18});  // LS_He_2s2_2p_6p_1D2
+        CrossSectionTable rows = rows_of(1208, {2.68032e16, 1.18e-21}, {1.10655e14, 8.53e-18});  // LS_He_2s2_2p_6p_1D2
         rows.tail(75).repeat(76).peak(690, {3.38005e15, 2e-15}).low_end(steps, 5);
         with(rows, singlet(96, {77, 151, 200, 403, 573, 772, 988}))
             .points(74, {{6.10142e15, 1e-19}, {5.62278e15, 1.21e-19}})
@@ -266,23 +312,23 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
         place(sigma_vs_nu_K, {96}, rows);
     }
     {
-        AnchoredRows rows(1172, {2.47213e16, 1.38e-21}, {1.06757e14, 3.81e-18});  // LS_He_2s2_2p_6p_1S0
+        CrossSectionTable rows = rows_of(1172, {2.47213e16, 1.38e-21}, {1.06757e14, 3.81e-18});  // LS_He_2s2_2p_6p_1S0
         rows.tail(78).repeat(78).peak(1070, {2.27105e15, 4.24e-15}).low_end(steps, 1);
         place(sigma_vs_nu_K, {97}, with(rows, singlet(97, {79, 183, 219, 382, 518, 721, 957})));
     }
     {
-        AnchoredRows rows(1282, {2.5424e16, 1.42e-21}, {9.78484e13, 6.84e-17});  // LS_He_2s2_2p_6d_1Do2
+        CrossSectionTable rows = rows_of(1282, {2.5424e16, 1.42e-21}, {9.78484e13, 6.84e-17});  // LS_He_2s2_2p_6d_1Do2
         rows.tail(78).repeat(78).peak(605, {3.38508e15, 6.63e-15}).low_end(steps, 11);
         place(sigma_vs_nu_K, {98}, with(rows, singlet(98, {79, 151, 293, 408, 487, 695, 949})));
     }
     {
-        AnchoredRows rows(1061, {2.4664e16, 1.51e-22}, {9.44734e13, 7.37e-17});  // LS_He_2s2_2p_6d_3Fo2, 3Fo3, 3Fo4
+        CrossSectionTable rows = rows_of(1061, {2.4664e16, 1.51e-22}, {9.44734e13, 7.37e-17});  // LS_He_2s2_2p_6d_3Fo2, 3Fo3, 3Fo4
         rows.tail(78).repeat(78).peak(553, {3.38235e15, 4.01e-15}).low_end(steps, 12);
         place(sigma_vs_nu_K, {99, 101, 105},
               with(rows, triplet(99, {79, 118, 175, 208, 314, 471, 645, 831, 1020})));
     }
     {
-        AnchoredRows rows(1314, {2.54046e16, 2.17e-22}, {9.3689e13, 1.07e-17});  // LS_He_2s2_2p_7s_3Po0, 3Po1, 3Po2
+        CrossSectionTable rows = rows_of(1314, {2.54046e16, 2.17e-22}, {9.3689e13, 1.07e-17});  // LS_He_2s2_2p_7s_3Po0, 3Po1, 3Po2
         rows.tail(78).repeat(78).peak(689, {3.38348e15, 1.1e-14}).low_end(steps, 12);
         with(rows, triplet(100, {79, 180, 242, 305, 434, 621, 784, 963, 1161}))
             .points(76, {{5.55628e15, 2.08e-20}, {5.44626e15, 2.2e-20}})
@@ -290,7 +336,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
         place(sigma_vs_nu_K, {100, 102, 104}, rows);
     }
     {
-        AnchoredRows rows(1289, {2.46592e16, 1.41e-22}, {9.34423e13, 7.45e-17});  // LS_He_2s2_2p_6d_3Do1, 3Do2, 3Do3
+        CrossSectionTable rows = rows_of(1289, {2.46592e16, 1.41e-22}, {9.34423e13, 7.45e-17});  // LS_He_2s2_2p_6d_3Do1, 3Do2, 3Do3
         rows.tail(78).repeat(78).peak(627, {3.3826e15, 4.04e-15}).low_end(steps, 12).rising_from(1264);
         rows.points(1, {{2.41709e16, 1.5e-22}, {2.36923e16, 1.59e-22}})
             .points(1286, {{1.52568e14, 2.42e-17}, {1.23544e14, 3.97e-17}});
@@ -299,7 +345,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
 
     // 7s 1Po, 6d 1Fo, 6d 1Po, 6d 3Po.
     {
-        AnchoredRows rows(1303, {2.54014e16, 3.71e-22}, {9.30026e13, 3.95e-17});  // LS_He_2s2_2p_7s_1Po1
+        CrossSectionTable rows = rows_of(1303, {2.54014e16, 3.71e-22}, {9.30026e13, 3.95e-17});  // LS_He_2s2_2p_7s_1Po1
         rows.tail(78).repeat(78).peak(726, {unknown, 5.87e-15}).low_end(steps, 6).rising_from(1275);
         rows.points(1, {{2.48984e16, 3.93e-22}, {2.44053e16, 4.18e-22}})
             .point(77, {5.44558e15, 3.76e-20})
@@ -310,7 +356,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1049, 2.34673e15, 2.3348e15}}));
     }
     {
-        AnchoredRows rows(1190, {2.46545e16, 3.65e-22}, {9.24413e13, 7.64e-17});  // LS_He_2s2_2p_6d_1Fo3
+        CrossSectionTable rows = rows_of(1190, {2.46545e16, 3.65e-22}, {9.24413e13, 7.64e-17});  // LS_He_2s2_2p_6d_1Fo3
         rows.tail(78).repeat(78).peak(571, {unknown, 4.01e-15}).low_end(steps, 6).rising_from(1158);
         rows.points(1, {{2.41663e16, 3.88e-22}, {2.36878e16, 4.12e-22}})
             .point(77, {5.28546e15, 3.71e-20})
@@ -321,7 +367,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {895, 2.34617e15, 2.33424e15}}));
     }
     {
-        AnchoredRows rows(1356, {2.53933e16, 2.26e-22}, {9.12778e13, 4.55e-17});  // LS_He_2s2_2p_6d_1Po1
+        CrossSectionTable rows = rows_of(1356, {2.53933e16, 2.26e-22}, {9.12778e13, 4.55e-17});  // LS_He_2s2_2p_6d_1Po1
         rows.tail(78).repeat(78).peak(695, {3.38231e15, 7.73e-15}).low_end(steps, 6).rising_from(1325);
         rows.points(1, {{2.48905e16, 2.4e-22}, {2.43976e16, 2.54e-22}})
             .point(77, {5.44385e15, 2.29e-20})
@@ -329,7 +375,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
         place(sigma_vs_nu_K, {111}, with(rows, windows_111));
     }
     {
-        AnchoredRows rows(1319, {2.53937e16, 2.87e-22}, {9.13584e13, 6.07e-17});  // LS_He_2s2_2p_6d_3Po
+        CrossSectionTable rows = rows_of(1319, {2.53937e16, 2.87e-22}, {9.13584e13, 6.07e-17});  // LS_He_2s2_2p_6d_3Po
         rows.tail(78).repeat(78).peak(653, {unknown, 1e-14}).low_end(steps, 6).rising_from(1291);
         rows.points(1, {{2.48909e16, 3.05e-22}, {2.4398e16, 3.24e-22}})
             .point(77, {5.44393e15, 2.91e-20})
@@ -402,7 +448,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
 
     // 8s, 7d, 8p: windows published in full.
     {
-        AnchoredRows rows(1318, {2.52874e16, 1.32e-22}, {6.85679e13, 1.35e-17});  // LS_He_2s2_2p_8s_3Po0, 3Po1, 3Po2
+        CrossSectionTable rows = rows_of(1318, {2.52874e16, 1.32e-22}, {6.85679e13, 1.35e-17});  // LS_He_2s2_2p_8s_3Po0, 3Po1, 3Po2
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1303);
         rows.point(186, {4.63561e15, 3.69e-20})
             .point(297, {4.03078e15, 3.78e-20})
@@ -425,7 +471,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1166, 1.31542e15, 1.2818e15, 3.9e-20, 3.59e-20}}));
     }
     {
-        AnchoredRows rows(1325, {2.45426e16, 8.72e-23}, {6.84498e13, 9.12e-17});  // LS_He_2s2_2p_7d_3Do1, 3Do2, 3Do3
+        CrossSectionTable rows = rows_of(1325, {2.45426e16, 8.72e-23}, {6.84498e13, 9.12e-17});  // LS_He_2s2_2p_7d_3Do1, 3Do2, 3Do3
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1299);
         rows.point(621, {3.3847e15, 2.39e-16})
             .points(625, {{3.38316e15, 6.62e-15}, {3.38276e15, 7.74e-15}, {3.38236e15, 4.66e-15}})
@@ -439,7 +485,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
         place(sigma_vs_nu_K, {124, 128, 129}, with(rows, windows_124));
     }
     {
-        AnchoredRows rows(1286, {2.52854e16, 2.27e-22}, {6.81454e13, 5.12e-17});  // LS_He_2s2_2p_8s_1Po1
+        CrossSectionTable rows = rows_of(1286, {2.52854e16, 2.27e-22}, {6.81454e13, 5.12e-17});  // LS_He_2s2_2p_8s_1Po1
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1256);
         rows.spike(294, {3.99735e15, 8.85e-21})
             .points(697, {{3.38402e15, 5.5e-15}, {3.38363e15, 5.99e-15}, {unknown, 3.49e-15}, {unknown, 3.2e-15},
@@ -459,7 +505,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1036, 2.33283e15, 2.30994e15, 2.95e-19, 1.18e-19}}));
     }
     {
-        AnchoredRows rows(1189, {2.45396e16, 2.31e-22}, {6.78073e13, 9.48e-17});  // LS_He_2s2_2p_7d_1Fo3
+        CrossSectionTable rows = rows_of(1189, {2.45396e16, 2.31e-22}, {6.78073e13, 9.48e-17});  // LS_He_2s2_2p_7d_1Fo3
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1156);
         rows.points(556, {{3.38406e15, 1.5e-15}, {unknown, 2.42e-15}, {unknown, 3.02e-15}, {unknown, 4.23e-15},
                           {3.38252e15, 7.17e-15}, {unknown, 5.72e-15}, {unknown, 2.78e-15}, {3.38132e15, 1.37e-15}})
@@ -477,7 +523,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {897, 2.33249e15, 2.3096e15, 1.02e-19, 6.97e-19}}));
     }
     {
-        AnchoredRows rows(1327, {2.52809e16, 1.7e-22}, {6.71667e13, 7.53e-17});  // LS_He_2s2_2p_7d_3Po2, 3Po1, 3Po0
+        CrossSectionTable rows = rows_of(1327, {2.52809e16, 1.7e-22}, {6.71667e13, 7.53e-17});  // LS_He_2s2_2p_7d_3Po2, 3Po1, 3Po0
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1299);
         rows.points(599, {{3.39877e15, 1.23e-20}, {3.39851e15, 6.01e-19}})
             .points(633, {{3.38227e15, 2.34e-15}, {3.38187e15, 1.98e-14}, {3.38148e15, 9.59e-15}})
@@ -495,7 +541,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1205, 1.3366e15, 1.2804e15, 3.77e-20, 2.69e-20}}));
     }
     {
-        AnchoredRows rows(1367, {2.52804e16, 1.44e-22}, {6.70668e13, 5.55e-17});  // LS_He_2s2_2p_7d_1Po1
+        CrossSectionTable rows = rows_of(1367, {2.52804e16, 1.44e-22}, {6.70668e13, 5.55e-17});  // LS_He_2s2_2p_7d_1Po1
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1336);
         rows.points(678, {{3.38294e15, 6.82e-15}, {3.38256e15, 6.99e-15}, {3.38217e15, 4.28e-15}})
             .spike(1158, {2.2753e15, 3.49e-15})
@@ -512,7 +558,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1060, 2.33175e15, 2.30886e15, 3.6e-19, 2.51e-19}}));
     }
     {
-        AnchoredRows rows(1339, {2.60024e16, 2.58e-22}, {6.2301e13, 3.38e-17});  // LS_He_2s2_2p_8p_1P1
+        CrossSectionTable rows = rows_of(1339, {2.60024e16, 2.58e-22}, {6.2301e13, 3.38e-17});  // LS_He_2s2_2p_8p_1P1
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1312);
         rows.points(277, {{3.99416e15, 2.41e-20}, {3.99401e15, 1.58e-18}})
             .point(714, {3.38491e15, 3.05e-15})
@@ -532,7 +578,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1078, 2.32699e15, 2.3041e15, 3.57e-19, 8.29e-20}}));
     }
     {
-        AnchoredRows rows(1318, {2.54849e16, 2.76e-22}, {6.17351e13, 3.2e-17});  // LS_He_2s2_2p_8p_3D
+        CrossSectionTable rows = rows_of(1318, {2.54849e16, 2.76e-22}, {6.17351e13, 3.2e-17});  // LS_He_2s2_2p_8p_3D
         rows.tail(77).repeat(78).low_end(steps, 6).rising_from(1300);
         rows.point(76, {5.57386e15, 2.63e-20})
             .points(768, {{unknown, 3.91e-15}, {3.38267e15, 3.82e-14}, {unknown, 2.65e-15}})
@@ -552,7 +598,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1234, 1.48779e15, 1.27298e15, 6.85e-20, 8.16e-20}}));
     }
     {
-        AnchoredRows rows(1250, {2.64824e16, 3.77e-22}, {6.10664e13, 3.4e-17});  // LS_He_2s2_2p_8p_3S1
+        CrossSectionTable rows = rows_of(1250, {2.64824e16, 3.77e-22}, {6.10664e13, 3.4e-17});  // LS_He_2s2_2p_8p_3S1
         rows.tail(71).repeat(77).low_end(steps, 6).rising_from(1233);
         rows.point(70, {6.53048e15, 2.51e-20})
             .frequency(71, 6.37093e15)
@@ -575,7 +621,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1124, 1.50409e15, 1.27318e15, 5.27e-20, 5.95e-20}}));
     }
     {
-        AnchoredRows rows(1339, {2.52498e16, 3.81e-22}, {6.05163e13, 2.68e-17});  // LS_He_2s2_2p_8p_3P2
+        CrossSectionTable rows = rows_of(1339, {2.52498e16, 3.81e-22}, {6.05163e13, 2.68e-17});  // LS_He_2s2_2p_8p_3P2
         rows.tail(78).repeat(78).low_end(steps, 6).rising_from(1323);
         rows.points(652, {{3.39623e15, 4.71e-18}, {3.396e15, 1.3e-16}})
             .peak(686, {3.38213e15, 2.11e-14})
@@ -596,7 +642,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1182, 1.45103e15, 1.27306e15, 8.56e-20, 8e-20}}));
     }
     {
-        AnchoredRows rows(1232, {2.65769e16, 4.32e-22}, {5.91455e13, 1.42e-17});  // LS_He_2s2_2p_8p_1D2
+        CrossSectionTable rows = rows_of(1232, {2.65769e16, 4.32e-22}, {5.91455e13, 1.42e-17});  // LS_He_2s2_2p_8p_1D2
         rows.tail(75).repeat(76).low_end(steps, 6).rising_from(1213);
         rows.point(74, {6.04991e15, 3.66e-20})
             .point(661, {3.38175e15, 5.32e-15})
@@ -619,7 +665,7 @@ inline void build(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1007, 2.32383e15, 2.29983e15, 2.28e-19, 6.73e-20}}));
     }
     {
-        AnchoredRows rows(1241, {2.44921e16, 5.22e-22}, {5.76236e13, 3.28e-18});  // LS_He_2s2_2p_8p_1S0
+        CrossSectionTable rows = rows_of(1241, {2.44921e16, 5.22e-22}, {5.76236e13, 3.28e-18});  // LS_He_2s2_2p_8p_1S0
         rows.tail(78).repeat(78).rising_from(1219);
         rows.point(77, {5.25065e15, 5.3e-20})
             .point(594, {3.38152e15, 4.45e-15})

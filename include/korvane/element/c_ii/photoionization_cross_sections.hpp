@@ -7,7 +7,7 @@
 // and the columns of the gap markers of levels 30, 32 and 40, which are not stated. Frequencies run
 // from highest to lowest, as the data set stores them.
 
-#include "korvane/element/detail/photoionization_cross_sections.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 
 namespace korvane::element::c_ii {
 

@@ -13,18 +13,25 @@
 // stated frequencies) and the other cross sections (log-linear in the column between the stated ones,
 // which spikes leave out, with a ripple of +-5 %, inside the stated extremes, apart from neighbours).
 
-#include "korvane/element/detail/photoionization_lattice.hpp"
+#include <cstdint>
+
+#include "korvane/element/detail/photoionization_table.hpp"
 
 namespace korvane::element::fe_i::photoionization_tables {
 
-using detail::unstated;
+using detail::unknown;
 
 inline constexpr double first_block_unit = 3.2897763e11;  // s-1
 
-inline detail::LatticeTable first_block(int level, int columns, detail::CrossSectionPoint first,
+inline detail::CrossSectionTable first_block(int level, int columns, detail::CrossSectionPoint first,
                                         detail::CrossSectionPoint last)
 {
-    return detail::LatticeTable(columns, first, last, first_block_unit, 5).key(26, std::uint64_t(level));
+    return detail::CrossSectionTable(columns, first, last)
+        .lattice(first_block_unit, 5)
+        .digits(6, 6)
+        .ripple(-0.05, 0.05)
+        .distinct()
+        .key(26, std::uint64_t(level));
 }
 
 // The longer steps of a1H; a1D, b1D and a1G share its first 842 steps.
@@ -40,8 +47,7 @@ inline constexpr int a1H_8[] = {1109};
 
 // a1D and b1D share their first 1087 steps; past the 842 they share with a1H the longer steps are
 // modelled on a1H's, with a step of 6 where a1H has its first difference from them.
-template <class Table>
-Table& singlet_d_steps(Table& t)
+inline detail::CrossSectionTable& singlet_d_steps(detail::CrossSectionTable& t)
 {
     t.steps(7, a1H_7, 1087).steps(9, a1H_9, 1087).steps(6, a1H_6, 1087).steps(8, a1H_8, 1087).steps(6, {842});
     return t.regular(0, 1086);
@@ -57,32 +63,32 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     {  // 20 LS_Ar_3d7_2D2_4s_a1D
         auto t = first_block(20, 1368, {1.54645e15, 7.51658e-19}, {3.86706e15, 2.76609e-17});
         singlet_d_steps(t)
-            .points(25, {{1.58757e15, unstated()}, {1.58987e15, unstated()}})
+            .points(25, {{1.58757e15, unknown}, {1.58987e15, unknown}})
             .steps(11, {1344})
             .frequency(1344, 3.82528e15)
             .frequency(1345, 3.8289e15)
             .largest({3.49794e15, 3.36548e-15})
             .smallest_within(66);
-        place(sigma_vs_nu_K, 20, t);
+        place(sigma_vs_nu_K, {20}, t);
     }
     {  // 32 LS_Ar_3d6_4s2_b1D
-        auto t = first_block(32, 1470, {1.36514e15, 4.58173e-19}, {3.86636e15, unstated()});
+        auto t = first_block(32, 1470, {1.36514e15, 4.58173e-19}, {3.86636e15, unknown});
         singlet_d_steps(t)
             .steps(11, {1344})
             .frequency(1344, 3.64397e15)
             .frequency(1345, 3.64759e15)
             .largest(1365, {3.68246e15, 4.16926e-16})
             .smallest_within(66);
-        place(sigma_vs_nu_K, 32, t);
+        place(sigma_vs_nu_K, {32}, t);
     }
-    place(sigma_vs_nu_K, 14,  // LS_Ar_3d7_2G_4s_a1G
-          first_block(14, 1297, {1.66693e15, 2.53775e-19}, {3.86549e15, unstated()})
+    place(sigma_vs_nu_K, {14},  // LS_Ar_3d7_2G_4s_a1G
+          first_block(14, 1297, {1.66693e15, 2.53775e-19}, {3.86549e15, unknown})
               .steps(7, a1H_7, 842)
               .steps(9, a1H_9, 842)
               .regular(0, 841)
               .largest({3.15161e15, 6.25662e-16})
               .smallest_within(66));
-    place(sigma_vs_nu_K, 25,  // LS_Ar_3d6_4s2_b1G
+    place(sigma_vs_nu_K, {25},  // LS_Ar_3d6_4s2_b1G
           first_block(25, 1386, {1.51232e15, 5.85868e-19}, {3.8655e15, 4.71687e-18})
               .steps(6, {111, 132, 1050, 1166})
               .steps(7, {25,   70,   80,   89,   93,   116,  139,  170,  194,  259,  268,  274,  287,  303,  354,  375,
@@ -96,7 +102,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(11, {1344})
               .regular(0, 1384)
               .points(1, {{1.51397e15, 5.97252e-19}, {1.51561e15, 6.19439e-19}})
-              .sigma(41, 8.48749e-18)
+              .cross_section(41, 8.48749e-18)
               .smallest(62, {1.61497e15, 9.05293e-20})
               .within(0, 64, 9.05293e-20, 1.94006e-18)
               .holds(0, 64, 1.94006e-18)
@@ -106,11 +112,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .holds(0, 1385, 1.57370e-18)
               .holds(0, 1385, 2.47000e-17)
               .frequency(64, 1.61826e15)
-              .points(65, {{1.6199e15, 2.39273e-18}, {unstated(), 1.35773e-17}})
-              .sigma(73, 8.84803e-19)
+              .points(65, {{1.6199e15, 2.39273e-18}, {unknown, 1.35773e-17}})
+              .cross_section(73, 8.84803e-19)
               .point(90, {1.663e15, 1.71034e-16})
               .point(111, {1.6982e15, 1.12882e-16})
-              .sigma({150, 818}, 2.97848e-18)
+              .cross_sections({150, 818}, 2.97848e-18)
               .point(249, {1.9298e15, 1.09071e-16})
               .largest(879, {2.99404e15, 6.08995e-16})
               .point(934, {3.08911e15, 1.52146e-16})
@@ -118,7 +124,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(1043, {3.27828e15, 5.00255e-16})
               .frequency(1200, 3.54738e15)
               .point(1384, {3.86386e15, 4.26537e-18}));
-    place(sigma_vs_nu_K, 21,  // LS_Ar_3d7_2H_4s_a1H
+    place(sigma_vs_nu_K, {21},  // LS_Ar_3d7_2H_4s_a1H
           first_block(21, 1371, {1.54155e15, 7.11946e-20}, {3.86709e15, 9.99513e-18})
               .steps(7, a1H_7)
               .steps(6, a1H_6)
@@ -127,7 +133,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 1369)
               .smallest(0, {1.54155e15, 7.11946e-20})
               .points(1, {{1.54319e15, 8.07174e-20}, {1.54484e15, 9.58374e-20}})
-              .sigma(6, 2.067e-19)
+              .cross_section(6, 2.067e-19)
               .frequency(10, 1.558e15)
               .point(22, {1.57773e15, 1.16307e-16})
               .frequency(249, 1.95836e15)
@@ -137,10 +143,10 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest(882, {3.02721e15, 1.19927e-15})
               .point(1154, {3.49567e15, 4.04543e-16})
               .frequency(1200, 3.57594e15)
-              .sigma(1218, 9.25137e-18)
-              .sigma(1330, 3.88507e-17)
+              .cross_section(1218, 9.25137e-18)
+              .cross_section(1330, 3.88507e-17)
               .point(1369, {3.86544e15, 9.93326e-18}));
-    place(sigma_vs_nu_K, 22,  // LS_Ar_3d6_4s2_a1I
+    place(sigma_vs_nu_K, {22},  // LS_Ar_3d6_4s2_a1I
           first_block(22, 1379, {1.52681e15, 2.74487e-19}, {3.86617e15, 4.58073e-18})
               .steps(7, {25,   70,   80,   89,   93,   116,  139,  166,  167,  170,  194,  259,  268,  274,  287,  303,
                          355,  375,  392,  401,  460,  466,  509,  513,  515,  554,  563,  599,  601,  641,  672,  679,
@@ -155,7 +161,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(11, {1345})
               .regular(0, 1377)
               .points(1, {{1.52845e15, 2.6542e-19}, {1.5301e15, 2.56337e-19}})
-              .sigma(11, 5.86035e-20)
+              .cross_section(11, 5.86035e-20)
               .smooth(0, 11)
               .smallest(45, {1.60149e15, 1.26085e-20})
               .within(1350, 1378, 4.37676e-18, 4.89076e-18)
@@ -171,12 +177,12 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .frequency(342, 2.10022e15)
               .point(642, {2.60289e15, 1.43264e-16})
               .point(689, {2.68152e15, 5.39602e-19})
-              .sigma(694, 4.35045e-19)
+              .cross_section(694, 4.35045e-19)
               .point(850, {2.9572e15, 1.50487e-16})
-              .sigma(1263, 9.77243e-17)
+              .cross_section(1263, 9.77243e-17)
               .points(1345, {{3.80597e15, 4.31005e-18}, {3.80958e15, 4.33272e-18}})
               .point(1377, {3.86452e15, 4.57483e-18}));
-    place(sigma_vs_nu_K, 19,  // LS_Ar_3d7_2P_4s_a1P
+    place(sigma_vs_nu_K, {19},  // LS_Ar_3d7_2P_4s_a1P
           first_block(19, 1348, {1.58038e15, 1.75143e-18}, {3.86546e15, 9.34345e-18})
               .steps(6, {842, 848, 850, 1318})
               .steps(7, {25,   70,   80,   89,   93,   116,  139,  166,  167,  171,  195,  259,  269,  274,  287,  303,
@@ -194,15 +200,15 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(25, {{1.6215e15, 1.08907e-19}, {1.6238e15, 6.70631e-19}})
               .point(64, {1.68631e15, 1.04582e-17})
               .smallest(65, {1.68796e15, 8.39768e-20})
-              .sigma(512, 5.94332e-18)
-              .sigma(1002, 1.04404e-17)
+              .cross_section(512, 5.94332e-18)
+              .cross_section(1002, 1.04404e-17)
               .largest(1003, {3.27725e15, 3.19311e-15})
-              .sigma(1004, 1.86342e-17)
+              .cross_section(1004, 1.86342e-17)
               .frequency(1300, 3.78387e15)
-              .sigma(1317, 1.42564e-17)
-              .sigma(1339, 9.10594e-18)
-              .points(1344, {{3.85855e15, unstated()}, {3.86151e15, unstated()}, {3.86381e15, 9.45141e-18}}));
-    place(sigma_vs_nu_K, 17,  // LS_Ar_3d7_2D2_4s_a3D
+              .cross_section(1317, 1.42564e-17)
+              .cross_section(1339, 9.10594e-18)
+              .points(1344, {{3.85855e15, unknown}, {3.86151e15, unknown}, {3.86381e15, 9.45141e-18}}));
+    place(sigma_vs_nu_K, {17},  // LS_Ar_3d7_2D2_4s_a3D
           first_block(17, 1580, {1.19314e15, 8.10368e-18}, {3.86576e15, 1.14309e-17})
               .steps(6, {436, 754, 834, 933, 980, 1006, 1055, 1127, 1181, 1184, 1221, 1402, 1417, 1481, 1508, 1509, 1552,
                          1578})
@@ -219,23 +225,23 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{1.19479e15, 7.3299e-18}, {1.19643e15, 4.62116e-18}})
               .smallest(23, {1.23097e15, 1.66576e-20})
               .smooth(0, 23)
-              .sigma(28, 1.08578e-17)
-              .sigma(30, 1.75235e-17)
+              .cross_section(28, 1.08578e-17)
+              .cross_section(30, 1.75235e-17)
               .point(68, {1.30499e15, 1.93719e-16})
               .frequency(348, 1.77017e15)
               .frequency(634, 2.25015e15)
-              .sigma(651, 5.16179e-18)
+              .cross_section(651, 5.16179e-18)
               .point(1009, {2.87915e15, 6.34964e-16})
-              .sigma(1319, 9.91968e-18)
+              .cross_section(1319, 9.91968e-18)
               .largest(1320, {3.42262e15, 3.841e-15})
-              .sigma(1321, 9.21669e-18)
+              .cross_section(1321, 9.21669e-18)
               .point(1331, {3.44203e15, 6.94168e-16})
-              .sigma(1574, 9.07724e-17)
+              .cross_section(1574, 9.07724e-17)
               .within(1380, 1579, 7.83792e-18, 1.03497e-16)
               .holds(1380, 1579, 7.83792e-18)
               .holds(1380, 1579, 1.03497e-16)
               .point(1578, {3.86378e15, 1.44867e-17}));
-    place(sigma_vs_nu_K, 24,  // LS_Ar_3d6_4s2_b3D
+    place(sigma_vs_nu_K, {24},  // LS_Ar_3d6_4s2_b3D
           first_block(24, 1630, {1.10378e15, 1.19703e-18}, {3.86588e15, 5.17234e-18})
               .origin(1.1037814e15)
               .steps(6, {53, 56, 70, 109, 435, 792, 832, 979, 1047, 1179, 1271, 1481, 1510, 1532, 1597})
@@ -250,12 +256,12 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(9, {1064, 1139, 1235})
               .steps(11, {1596})
               .regular(0, 1628)
-              .points(1, {{1.10543e15, 2.7264e-18}, {1.10707e15, 1.63223e-18}, {unstated(), 1.58302e-18}})
+              .points(1, {{1.10543e15, 2.7264e-18}, {1.10707e15, 1.63223e-18}, {unknown, 1.58302e-18}})
               .smooth(3, 28)
               .point(28, {1.14984e15, 3.14359e-16})
-              .sigma(55, 9.25557e-17)
+              .cross_section(55, 9.25557e-17)
               .largest(56, {1.19622e15, 1.58153e-15})
-              .sigma(57, 1.44061e-17)
+              .cross_section(57, 1.44061e-17)
               .point(318, {1.63146e15, 8.27005e-16})
               .point(400, {1.77029e15, 9.29578e-19})
               .smallest(482, {1.90813e15, 6.96224e-19})
@@ -263,22 +269,22 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1596, {{3.80469e15, 7.64259e-18}, {3.80831e15, 1.27599e-17}})
               .point(1621, {3.85074e15, 8.56996e-17})
               .point(1628, {3.86357e15, 5.09456e-18})
-              .within(1400, 1629, 3.94704e-18, unstated())
+              .within(1400, 1629, 3.94704e-18, unknown)
               .holds(1400, 1629, 3.94704e-18)
               .within(1625, 1629, 5.09456e-18, 5.29632e-18)
               .holds(1625, 1629, 5.29632e-18));
-    place(sigma_vs_nu_K, 26,  // LS_Ar_3d6_5D_4s_4p_3Po_z3Do
+    place(sigma_vs_nu_K, {26},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Do
           first_block(26, 1670, {1.03741e15, 9.83358e-18}, {3.86596e15, 4.10115e-18})
               .steps(7, {112})
               .regular(0, 111)
               .wide_step(3.73799e15, 11, 3.74161e15)
               .points(1, {{1.03906e15, 9.93383e-18}, {1.0407e15, 1.00932e-17}})
               .smallest(735, {2.26351e15, 1.74192e-18})
-              .sigma(1029, 1.53631e-17)
+              .cross_section(1029, 1.53631e-17)
               .largest(1030, {2.75797e15, 1.06139e-15})
-              .sigma(1031, 5.11331e-17)
+              .cross_section(1031, 5.11331e-17)
               .point(1032, {2.76126e15, 7.99166e-16}));
-    place(sigma_vs_nu_K, 2,  // LS_Ar_3d7_4F_4s_a3F
+    place(sigma_vs_nu_K, {2},  // LS_Ar_3d7_4F_4s_a3F
           first_block(2, 1338, {1.61276e15, 6.70763e-18}, {3.86593e15, 1.13791e-17})
               .steps(7, {112})
               .steps(9, {1053, 1067, 1142, 1239})
@@ -292,7 +298,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(99, {1.7756e15, 1.79292e-15})
               .largest(1086, {3.43233e15, 6.96024e-15})
               .point(1336, {3.86428e15, 9.76396e-18}));
-    place(sigma_vs_nu_K, 7,  // LS_Ar_3d6_4s2_b3F
+    place(sigma_vs_nu_K, {7},  // LS_Ar_3d6_4s2_b3F
           first_block(7, 1487, {1.35592e15, 1.64892e-18}, {3.86667e15, 6.67032e-17})
               .steps(7, {112})
               .steps(8, {1084, 1362})
@@ -307,7 +313,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .smallest(104, {1.52698e15, 1.5679e-19})
               .point(1484, {3.86338e15, 5.11778e-18})
               .largest(1485, {3.86503e15, 4.2159e-16}));
-    place(sigma_vs_nu_K, 28,  // LS_Ar_3d8_c3F
+    place(sigma_vs_nu_K, {28},  // LS_Ar_3d8_c3F
           first_block(28, 1679, {9.82067e14, 3.92325e-17}, {3.86523e15, 1.80504e-17})
               .steps(6, {0})
               .steps(7, {112})
@@ -323,12 +329,12 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1, 111)
               .points(1, {{9.8404e14, 4.25378e-17}, {9.85685e14, 7.99857e-18}})
               .smallest(23, {1.02023e15, 2.17724e-18})
-              .points(1006, {{2.66676e15, unstated()}, {2.67137e15, unstated()}})
-              .points(1055, {{2.7592e15, unstated()}, {2.76249e15, unstated()}})
-              .points(1237, {{3.08226e15, unstated()}, {3.09213e15, unstated()}})
+              .points(1006, {{2.66676e15, unknown}, {2.67137e15, unknown}})
+              .points(1055, {{2.7592e15, unknown}, {2.76249e15, unknown}})
+              .points(1237, {{3.08226e15, unknown}, {3.09213e15, unknown}})
               .largest(1323, {3.24181e15, 3.62943e-16})
               .point(1677, {3.86358e15, 1.52489e-17}));
-    place(sigma_vs_nu_K, 35,  // LS_Ar_3d7_2F_4s_d3F
+    place(sigma_vs_nu_K, {35},  // LS_Ar_3d7_2F_4s_d3F
           first_block(35, 1763, {8.74026e14, 2.00856e-16}, {3.86674e15, 9.81886e-18})
               .steps(6, {0})
               .steps(7, {112})
@@ -343,7 +349,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .smallest(37, {9.35215e14, 3.41451e-19})
               .largest(1009, {2.56004e15, 1.45269e-15})
               .point(1761, {3.86509e15, 1.01522e-17}));
-    place(sigma_vs_nu_K, 75,  // LS_Ar_3d7_4F_5s_e3F
+    place(sigma_vs_nu_K, {75},  // LS_Ar_3d7_4F_5s_e3F
           first_block(75, 2031, {4.01364e14, 6.33289e-19}, {3.8655e15, 2.58335e-17})
               .steps(7, {112})
               .steps(8, {1053, 1081, 1359, 1661, 1949})
@@ -358,22 +364,22 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {4.04654e14, 1.99539e-19},
                           {4.06299e14, 1.12309e-19},
                           {4.07944e14, 8.57308e-20}})
-              .sigma(17, 4.4087e-20)
+              .cross_section(17, 4.4087e-20)
               .smooth(2, 17)
               .smallest(50, {4.83608e14, 7.7487e-21})
-              .sigma(53, 2.31394e-18)
-              .sigma(146, 1.76636e-16)
+              .cross_section(53, 2.31394e-18)
+              .cross_section(146, 1.76636e-16)
               .frequency(361, 1.00043e15)
               .frequency(376, 1.02576e15)
-              .points(387, {{1.04386e15, 8.31159e-16}, {1.04781e15, unstated()}})
+              .points(387, {{1.04386e15, 8.31159e-16}, {1.04781e15, unknown}})
               .frequency(391, 1.05307e15)
-              .sigma(791, 1.32554e-17)
+              .cross_section(791, 1.32554e-17)
               .largest(792, {1.72616e15, 1.23587e-15})
-              .sigma(793, 3.56084e-18)
-              .sigma(1031, 5.9623e-16)
-              .sigma(1906, 7.25626e-16)
+              .cross_section(793, 3.56084e-18)
+              .cross_section(1031, 5.9623e-16)
+              .cross_section(1906, 7.25626e-16)
               .points(2028, {{3.86221e15, 2.12513e-17}, {3.86385e15, 5.20384e-16}}));
-    place(sigma_vs_nu_K, 37,  // LS_Ar_3d7_4F_4p_y3Fo
+    place(sigma_vs_nu_K, {37},  // LS_Ar_3d7_4F_4p_y3Fo
           first_block(37, 1757, {8.87554e14, 8.31574e-18}, {3.86513e15, 7.02144e-18})
               .steps(7, {112})
               .steps(11, {1599})
@@ -387,18 +393,18 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {8.92489e14, 8.20183e-18},
                           {8.94133e14, 8.2362e-18}})
               .smallest(31, {9.38545e14, 2.89337e-18})
-              .sigma(34, 1.92597e-17)
-              .peak(986, {2.53343e15, 1.62632e-15})
-              .peak(1022, {unstated(), 9.98837e-16})
-              .sigma(1078, 9.5235e-18)
+              .cross_section(34, 1.92597e-17)
+              .spike(986, {2.53343e15, 1.62632e-15})
+              .spike(1022, {unknown, 9.98837e-16})
+              .cross_section(1078, 9.5235e-18)
               .largest(1079, {2.69496e15, 3.4634e-15})
-              .sigma(1080, 7.3432e-18)
-              .peak(1539, {unstated(), 1.21439e-15})
-              .points(1599, {{3.58813e15, unstated()}, {3.59175e15, unstated()}})
-              .peak(1604, {3.59899e15, 7.66696e-16})
-              .peak(1749, {unstated(), 4.11983e-17})
+              .cross_section(1080, 7.3432e-18)
+              .spike(1539, {unknown, 1.21439e-15})
+              .points(1599, {{3.58813e15, unknown}, {3.59175e15, unknown}})
+              .spike(1604, {3.59899e15, 7.66696e-16})
+              .spike(1749, {unknown, 4.11983e-17})
               .points(1754, {{3.86184e15, 6.96328e-18}, {3.86349e15, 6.99233e-18}}));
-    place(sigma_vs_nu_K, 27,  // LS_Ar_3d6_5D_4s_4p_3Po_z3Fo
+    place(sigma_vs_nu_K, {27},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Fo
           first_block(27, 1676, {1.02638e15, 5.86167e-18}, {3.86612e15, 5.49348e-18})
               .steps(6, {30})
               .steps(7, {112})
@@ -412,23 +418,23 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1.02967e15, 5.91088e-18},
                           {1.03132e15, 5.94155e-18},
                           {1.03296e15, 5.9769e-18}})
-              .sigma(9, 7.44234e-18)
-              .sigma(10, 1.60283e-17)
-              .sigma(11, 7.81855e-18)
+              .cross_section(9, 7.44234e-18)
+              .cross_section(10, 1.60283e-17)
+              .cross_section(11, 7.81855e-18)
               .within(0, 8, 5.86167e-18, 6.12318e-18)
               .holds(0, 8, 6.12318e-18)
-              .sigma(56, 2.46848e-16)
-              .sigma(178, 6.88414e-16)
+              .cross_section(56, 2.46848e-16)
+              .cross_section(178, 6.88414e-16)
               .smallest(735, {2.25248e15, 1.12293e-18})
-              .sigma(752, 7.51582e-16)
-              .sigma(1049, 1.65379e-15)
-              .sigma(1077, 1.08506e-17)
+              .cross_section(752, 7.51582e-16)
+              .cross_section(1049, 1.65379e-15)
+              .cross_section(1077, 1.08506e-17)
               .largest(1078, {2.83379e15, 2.49489e-15})
-              .sigma(1079, 2.09373e-17)
-              .points(1598, {{3.72729e15, unstated()}, {3.73091e15, unstated()}})
+              .cross_section(1079, 2.09373e-17)
+              .points(1598, {{3.72729e15, unknown}, {3.73091e15, unknown}})
               .point(1625, {3.77631e15, 1.71318e-15})
               .points(1673, {{3.86283e15, 7.24952e-18}, {3.86447e15, 5.36177e-18}}));
-    place(sigma_vs_nu_K, 8,  // LS_Ar_3d7_2G_4s_a3G
+    place(sigma_vs_nu_K, {8},  // LS_Ar_3d7_2G_4s_a3G
           first_block(8, 1507, {1.32343e15, 8.65865e-18}, {3.86709e15, 8.37574e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
@@ -442,22 +448,22 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1.32672e15, 1.05914e-17},
                           {1.32837e15, 6.88733e-18},
                           {1.33001e15, 5.4798e-18}})
-              .sigma(26, 1.47691e-18)
+              .cross_section(26, 1.47691e-18)
               .smooth(1, 26)
               .frequency(29, 1.37113e15)
               .smallest(103, {1.49285e15, 1.0463e-19})
-              .sigma(214, 5.1368e-16)
+              .cross_section(214, 5.1368e-16)
               .frequency(339, 1.885e15)
-              .sigma({365, 551}, 4.96066e-18)
-              .sigma(721, 5.49736e-18)
-              .sigma(1040, 8.61884e-16)
+              .cross_sections({365, 551}, 4.96066e-18)
+              .cross_section(721, 5.49736e-18)
+              .cross_section(1040, 8.61884e-16)
               .point(1127, {3.2167e15, 1.84111e-17})
               .largest(1128, {3.21834e15, 1.17523e-15})
               .point(1129, {3.21999e15, 1.66749e-17})
-              .sigma(1407, 5.61473e-16)
-              .sigma(1419, 5.81294e-16)
+              .cross_section(1407, 5.61473e-16)
+              .cross_section(1419, 5.81294e-16)
               .points(1504, {{3.8638e15, 8.4955e-18}, {3.86544e15, 8.44002e-18}}));
-    place(sigma_vs_nu_K, 11,  // LS_Ar_3d6_4s2_b3G
+    place(sigma_vs_nu_K, {11},  // LS_Ar_3d6_4s2_b3G
           first_block(11, 1543, {1.26242e15, 9.13997e-17}, {3.86562e15, 6.9689e-18})
               .steps(6, {0})
               .steps(7, triplet_7)
@@ -472,23 +478,23 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1.26604e15, 5.84645e-17},
                           {1.26769e15, 4.16373e-17},
                           {1.26933e15, 3.38852e-17}})
-              .sigma(23, 8.81153e-18)
+              .cross_section(23, 8.81153e-18)
               .smooth(1, 23)
               .point(53, {1.34993e15, 6.1228e-16})
               .frequency(66, 1.37131e15)
               .smallest(187, {1.571e15, 1.61627e-19})
-              .sigma(307, 3.28436e-16)
+              .cross_section(307, 3.28436e-16)
               .frequency(405, 1.93551e15)
-              .sigma(534, 1.08793e-17)
+              .cross_section(534, 1.08793e-17)
               .largest(535, {2.15395e15, 7.29829e-16})
-              .sigma(536, 1.45576e-17)
-              .sigma(911, 3.67616e-16)
+              .cross_section(536, 1.45576e-17)
+              .cross_section(911, 3.67616e-16)
               .point(1032, {2.98561e15, 6.38853e-16})
-              .sigma(1537, 2.06728e-17)
+              .cross_section(1537, 2.06728e-17)
               .points(1540, {{3.86233e15, 6.12938e-18}, {3.86398e15, 6.44039e-18}})
               .within(1538, 1542, 6.12938e-18, 7.048e-18)
               .holds(1538, 1542, 7.048e-18));
-    place(sigma_vs_nu_K, 34,  // LS_Ar_3d7_4F_4p_z3Go
+    place(sigma_vs_nu_K, {34},  // LS_Ar_3d7_4F_4p_z3Go
           first_block(34, 1693, {9.90228e14, 1.21182e-17}, {3.86483e15, 6.65446e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
@@ -504,15 +510,15 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {9.96807e14, 1.37093e-17}})
               .point(26, {1.03299e15, 1.17076e-17})
               .smooth(4, 26)
-              .sigma(49, 1.05137e-17)
-              .sigma(71, 1.51565e-16)
+              .cross_section(49, 1.05137e-17)
+              .cross_section(71, 1.51565e-16)
               .smallest(255, {1.41099e15, 1.86293e-18})
               .largest(1101, {2.83579e15, 1.54305e-15})
               .point(1108, {2.84764e15, 1.39438e-15})
               .point(1156, {2.93317e15, 1.0824e-15})
-              .points(1598, {{3.6908e15, unstated()}, {3.69442e15, unstated()}})
+              .points(1598, {{3.6908e15, unknown}, {3.69442e15, unknown}})
               .points(1690, {{3.86154e15, 6.6726e-18}, {3.86319e15, 6.65723e-18}}));
-    place(sigma_vs_nu_K, 5,  // LS_Ar_3d6_4s2_a3H
+    place(sigma_vs_nu_K, {5},  // LS_Ar_3d6_4s2_a3H
           first_block(5, 1463, {1.39888e15, 1.74613e-17}, {3.86588e15, 3.87777e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
@@ -526,23 +532,23 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1.40217e15, 1.92301e-19},
                           {1.40381e15, 2.68695e-19},
                           {1.40546e15, 4.72412e-19}})
-              .sigma(13, 9.16875e-19)
+              .cross_section(13, 9.16875e-19)
               .smooth(2, 13)
-              .sigma(101, 1.39104e-19)
+              .cross_section(101, 1.39104e-19)
               .frequency(103, 1.5683e15)
               .smallest(111, {1.58146e15, 4.85041e-21})
               .frequency(112, 1.58311e15)
-              .sigma(123, 7.34346e-17)
-              .sigma(146, 3.42381e-16)
-              .sigma(1031, 1.65065e-17)
+              .cross_section(123, 7.34346e-17)
+              .cross_section(146, 3.42381e-16)
+              .cross_section(1031, 1.65065e-17)
               .largest(1032, {3.12174e15, 1.38758e-15})
-              .sigma(1033, 1.78694e-17)
-              .sigma(1037, 3.74328e-16)
-              .sigma(1233, 3.54435e-16)
-              .sigma(1454, 3.53907e-18)
+              .cross_section(1033, 1.78694e-17)
+              .cross_section(1037, 3.74328e-16)
+              .cross_section(1233, 3.54435e-16)
+              .cross_section(1454, 3.53907e-18)
               .smooth(1454, 1462)
               .points(1460, {{3.86259e15, 3.79594e-18}, {3.86424e15, 3.83577e-18}}));
-    place(sigma_vs_nu_K, 16,  // LS_Ar_3d7_2H_4s_b3H
+    place(sigma_vs_nu_K, {16},  // LS_Ar_3d7_2H_4s_b3H
           first_block(16, 1582, {1.19622e15, 1.65055e-20}, {3.86554e15, 1.38623e-17})
               .steps(7, triplet_7)
               .without(7, 113, 347)
@@ -556,20 +562,20 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {1.19951e15, 6.48115e-19},
                           {1.20115e15, 4.22074e-19},
                           {1.2028e15, 3.2295e-19}})
-              .sigma(32, 7.69666e-21)
+              .cross_section(32, 7.69666e-21)
               .smooth(1, 32)
               .smallest(34, {1.25215e15, 6.57145e-21})
-              .sigma(37, 1.03351e-17)
+              .cross_section(37, 1.03351e-17)
               .point(123, {1.3992e15, 6.90056e-16})
               .frequency(345, 1.76897e15)
               .frequency(519, 2.06044e15)
-              .sigma(708, 4.51008e-18)
+              .cross_section(708, 4.51008e-18)
               .largest(911, {2.71708e15, 1.15937e-15})
-              .sigma(1078, 4.4671e-16)
-              .sigma(1120, 4.09242e-16)
-              .sigma(1216, 2.89827e-16)
+              .cross_section(1078, 4.4671e-16)
+              .cross_section(1120, 4.09242e-16)
+              .cross_section(1216, 2.89827e-16)
               .points(1579, {{3.86225e15, 1.75829e-17}, {3.8639e15, 1.13462e-17}}));
-    place(sigma_vs_nu_K, 4,  // LS_Ar_3d6_4s2_a3P
+    place(sigma_vs_nu_K, {4},  // LS_Ar_3d6_4s2_a3P
           first_block(4, 1451, {1.41938e15, 3.82018e-19}, {3.86697e15, 5.05036e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
@@ -579,7 +585,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 111)
               .smallest(105, {1.59209e15, 1.04706e-20})
               .largest(1180, {3.40278e15, 8.59037e-16}));
-    place(sigma_vs_nu_K, 9,  // LS_Ar_3d7_4P_4s_b3P
+    place(sigma_vs_nu_K, {9},  // LS_Ar_3d7_4P_4s_b3P
           first_block(9, 1519, {1.30056e15, 6.33212e-19}, {3.8656e15, 9.34888e-18})
               .steps(6, {98})
               .steps(7, triplet_7)
@@ -590,7 +596,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 111)
               .smallest(105, {1.4736e15, 5.20129e-21})
               .largest(1314, {3.51754e15, 6.15533e-16}));
-    place(sigma_vs_nu_K, 13,  // LS_Ar_3d7_2P_4s_c3P
+    place(sigma_vs_nu_K, {13},  // LS_Ar_3d7_2P_4s_c3P
           first_block(13, 1547, {1.24877e15, 3.87665e-18}, {3.8648e15, 8.84996e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
@@ -600,7 +606,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 111)
               .smallest(89, {1.39516e15, 2.4049e-20})
               .largest(1183, {3.23941e15, 6.95835e-16}));
-    place(sigma_vs_nu_K, 144,  // LS_Ar_3d7_4F_4d_e3P
+    place(sigma_vs_nu_K, {144},  // LS_Ar_3d7_4F_4d_e3P
           first_block(144, 1992, {4.74138e14, 2.13617e-20}, {3.86656e15, 5.73628e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
@@ -613,8 +619,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .smallest(49, {5.54738e14, 1.99849e-20})
               .point(369, {1.08669e15, 5.77923e-16})
               .largest(370, {1.09064e15, 1.36523e-15})
-              .points(420, {{1.17453e15, unstated()}, {1.17815e15, unstated()}}));
-    place(sigma_vs_nu_K, 31,  // LS_Ar_3d6_5D_4s_4p_3Po_z3Po
+              .points(420, {{1.17453e15, unknown}, {1.17815e15, unknown}}));
+    place(sigma_vs_nu_K, {31},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Po
           first_block(31, 1676, {1.02709e15, 2.33424e-18}, {3.8665e15, 7.08629e-18})
               .steps(6, {30})
               .steps(7, triplet_7)
@@ -626,7 +632,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 111)
               .smallest(5, {1.03531e15, 1.50679e-18})
               .largest(789, {2.34399e15, 1.14508e-15}));
-    place(sigma_vs_nu_K, 0,  // LS_Ar_3d6_4s2_a5D
+    place(sigma_vs_nu_K, {0},  // LS_Ar_3d6_4s2_a5D
           first_block(0, 1165, {1.9157e15, 1.26782e-19}, {3.86588e15, 2.14926e-17})
               .steps(25, {21})
               .wider(54)
@@ -635,9 +641,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1163, 1163)
               .smallest(1, {1.91734e15, 5.63316e-20})
               .points(2, {{1.91899e15, 9.09727e-18}, {1.92063e15, 1.38698e-19}})
-              .points(21, {{1.95024e15, unstated()}, {1.95847e15, unstated()}})
+              .points(21, {{1.95024e15, unknown}, {1.95847e15, unknown}})
               .largest({3.73001e15, 2.4371e-16}));
-    place(sigma_vs_nu_K, 29,  // LS_Ar_3d7_4F_4p_y5Do
+    place(sigma_vs_nu_K, {29},  // LS_Ar_3d7_4F_4p_y5Do
           first_block(29, 1737, {9.24857e14, 1.31594e-17}, {3.86625e15, 7.39525e-18})
               .steps(7, {33, 1735})
               .wider(129)
@@ -646,7 +652,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 32)
               .smallest({2.73654e15, 3.40478e-18})
               .largest({2.30887e15, 1.27035e-15}));
-    place(sigma_vs_nu_K, 15,  // LS_Ar_3d6_5D_4s_4p_3Po_z5Do
+    place(sigma_vs_nu_K, {15},  // LS_Ar_3d6_5D_4s_4p_3Po_z5Do
           first_block(15, 1612, {1.14733e15, 1.20366e-17}, {3.86633e15, 3.09642e-18})
               .steps(7, {33})
               .wider(103)
@@ -655,7 +661,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1610, 1610)
               .smallest({2.27836e15, 1.62816e-18})
               .largest({2.85111e15, 4.18908e-16}));
-    place(sigma_vs_nu_K, 1,  // LS_Ar_3d7_4F_4s_a5F
+    place(sigma_vs_nu_K, {1},  // LS_Ar_3d7_4F_4s_a5F
           first_block(1, 1294, {1.70756e15, 2.61933e-18}, {3.86697e15, 1.04168e-17})
               .steps(7, {33})
               .wider(60)
@@ -664,7 +670,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1292, 1292)
               .smallest({1.72565e15, 1.58367e-18})
               .largest({3.46397e15, 4.68928e-16}));
-    place(sigma_vs_nu_K, 30,  // LS_Ar_3d7_4F_4p_y5Fo
+    place(sigma_vs_nu_K, {30},  // LS_Ar_3d7_4F_4p_y5Fo
           first_block(30, 1747, {9.09318e14, 2.41307e-18}, {3.86683e15, 8.30382e-18})
               .steps(7, {33})
               .wider(121)
@@ -675,7 +681,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .wide_step(3.66483e15, 11, 3.66845e15)
               .largest(2, {9.12608e14, 7.75511e-16})
               .smallest({2.02751e15, 1.77376e-18}));
-    place(sigma_vs_nu_K, 18,  // LS_Ar_3d6_5D_4s_4p_3Po_z5Fo
+    place(sigma_vs_nu_K, {18},  // LS_Ar_3d6_5D_4s_4p_3Po_z5Fo
           first_block(18, 1630, {1.11618e15, 4.28304e-17}, {3.86577e15, 3.77767e-18})
               .steps(7, {33})
               .count(6, 2)
@@ -687,7 +693,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{1.11782e15, 5.37802e-17}, {1.11947e15, 1.24716e-16}})
               .smallest({2.2653e15, 1.32461e-18})
               .largest({2.33011e15, 7.0747e-16}));
-    place(sigma_vs_nu_K, 33,  // LS_Ar_3d7_4F_4p_z5Go
+    place(sigma_vs_nu_K, {33},  // LS_Ar_3d7_4F_4p_z5Go
           first_block(33, 1764, {8.78239e14, 1.08968e-18}, {3.86536e15, 6.40657e-18})
               .steps(7, {33})
               .count(6, 3)
@@ -697,11 +703,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 32)
               .regular(1762, 1762)
               .wide_step(3.63409e15, 11, 3.6377e15)
-              .points(1, {{8.79884e14, 1.29434e-18}, {8.81529e14, 2.79874e-16}, {unstated(), 2.39061e-18}})
+              .points(1, {{8.79884e14, 1.29434e-18}, {8.81529e14, 2.79874e-16}, {unknown, 2.39061e-18}})
               .smallest(15, {9.02913e14, 8.68169e-21})
               .holds(12, 30, 1.26529e-18)
               .largest({1.11083e15, 7.14588e-16}));
-    place(sigma_vs_nu_K, 3,  // LS_Ar_3d7_4P_4s_a5P
+    place(sigma_vs_nu_K, {3},  // LS_Ar_3d7_4P_4s_a5P
           first_block(3, 1481, {1.39321e15, 4.77733e-18}, {3.86581e15, 9.0083e-18})
               .steps(7, {33})
               .count(6, 17)
@@ -714,7 +720,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{1.39485e15, 5.68926e-18}, {1.3965e15, 5.67547e-18}})
               .smallest({1.41295e15, 3.72509e-19})
               .largest({2.77985e15, 4.28232e-16}));
-    place(sigma_vs_nu_K, 36,  // LS_Ar_3d6_5D_4s_4p_1Po_y5Po
+    place(sigma_vs_nu_K, {36},  // LS_Ar_3d6_5D_4s_4p_1Po_y5Po
           first_block(36, 1798, {8.21073e14, 4.51865e-18}, {3.86609e15, 4.93868e-18})
               .steps(7, {33})
               .count(6, 3)
@@ -727,7 +733,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{8.22718e14, 5.85917e-18}, {8.24362e14, 4.91763e-17}})
               .smallest({9.17134e14, 1.60205e-18})
               .largest({1.0076e15, 1.21828e-15}));
-    place(sigma_vs_nu_K, 23,  // LS_Ar_3d6_5D_4s_4p_3Po_z5Po
+    place(sigma_vs_nu_K, {23},  // LS_Ar_3d6_5D_4s_4p_3Po_z5Po
           first_block(23, 1668, {1.04732e15, 5.41246e-18}, {3.86666e15, 4.11158e-18})
               .steps(7, {33})
               .count(6, 1)
@@ -739,7 +745,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{1.04897e15, 9.01779e-18}, {1.05061e15, 1.18316e-16}})
               .smallest({1.11871e15, 2.27213e-18})
               .largest({2.86558e15, 8.47084e-16}));
-    place(sigma_vs_nu_K, 6,  // LS_Ar_3d6_5D_4s_4p_3Po_z7Do
+    place(sigma_vs_nu_K, {6},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Do
           first_block(6, 1497, {1.33439e15, 2.34238e-17}, {3.8662e15, 3.19115e-18})
               .steps(11, {10})
               .count(6, 14)
@@ -749,10 +755,10 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 0)
               .regular(1495, 1495)
               .points(1, {{1.33604e15, 2.43233e-17}, {1.33768e15, 2.54497e-17}})
-              .points(10, {{1.35084e15, unstated()}, {1.35446e15, unstated()}})
+              .points(10, {{1.35084e15, unknown}, {1.35446e15, unknown}})
               .smallest({2.23809e15, 6.39707e-19})
               .largest({2.30981e15, 2.52811e-16}));
-    place(sigma_vs_nu_K, 10,  // LS_Ar_3d6_5D_4s_4p_3Po_z7Fo
+    place(sigma_vs_nu_K, {10},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Fo
           first_block(10, 1545, {1.2441e15, 1.29824e-17}, {3.86638e15, 2.93284e-18})
               .steps(13, {10})
               .steps(11, {70})
@@ -765,16 +771,16 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1543, 1543)
               .points(1, {{1.24575e15, 1.29348e-17}, {1.24739e15, 1.29506e-17}})
               .points(10, {{1.26055e15, 1.23491e-16}, {1.26483e15, 2.87329e-16}})
-              .points(70, {{1.36253e15, unstated()}, {1.36615e15, unstated()}})
-              .sigma({87, 355}, 1.02749e-17)
+              .points(70, {{1.36253e15, unknown}, {1.36615e15, unknown}})
+              .cross_sections({87, 355}, 1.02749e-17)
               .point(171, {1.53163e15, 4.51128e-16})
-              .sigma({286, 746}, 4.6439e-18)
+              .cross_sections({286, 746}, 4.6439e-18)
               .largest(323, {1.78395e15, 4.54922e-16})
               .point(495, {2.07378e15, 6.04994e-18})
-              .sigma({569, 1073}, 2.93339e-18)
+              .cross_sections({569, 1073}, 2.93339e-18)
               .points(607, {{2.26163e15, 1.11577e-17}, {2.26919e15, 4.68279e-18}})
               .smallest(665, {2.36493e15, 3.019e-19}));
-    place(sigma_vs_nu_K, 12,  // LS_Ar_3d6_5D_4s_4p_3Po_z7Po
+    place(sigma_vs_nu_K, {12},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Po
           first_block(12, 1578, {1.20553e15, 1.83322e-17}, {3.86663e15, 4.76008e-18})
               .steps(7, {33})
               .count(6, 1)
@@ -784,9 +790,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 32)
               .regular(1576, 1576)
               .points(1, {{1.20718e15, 1.80562e-17}, {1.20882e15, 1.77905e-17}})
-              .sigma(172, 2.69022e-17)
+              .cross_section(172, 2.69022e-17)
               .largest(173, {1.49273e15, 3.06948e-15})
-              .sigma(174, 1.88355e-17)
+              .cross_section(174, 1.88355e-17)
               .smallest({1.4197e15, 8.95984e-19}));
 }
 

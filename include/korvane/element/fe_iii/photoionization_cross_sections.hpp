@@ -1,7 +1,7 @@
 #pragma once
 // Fe III holds no photoionization data: its list has one entry, which has no columns by type.
 
-#include "korvane/element/detail/photoionization_cross_sections.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 
 namespace korvane::element::fe_iii {
 

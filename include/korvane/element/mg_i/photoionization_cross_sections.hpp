@@ -14,7 +14,7 @@
 // tables, in level 42. Frequencies run from highest to lowest, as the data set stores them; the last
 // columns of levels 61 and 63 step back above the first, as stored.
 
-#include "korvane/element/detail/photoionization_cross_sections.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 
 namespace korvane::element::mg_i {
 
@@ -25,12 +25,12 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
     std::vector<BivariateTable> sigma_vs_nu_K(70);
     place(sigma_vs_nu_K, {0},  // LS_Ne_3s2_1S
           CrossSectionTable(743, {3.706485e16, 2.678e-21}, {1.836045e15, 2.934e-18})
-              .precision(7, 4).inverse_cube_tail(75)
+              .digits(7, 4).inverse_cube_tail(75)
               // modelled columns and values:
               .frequency(741, 1.851045e15));
     place(sigma_vs_nu_K, {1, 2, 3},  // LS_Ne_3s_2S_3p_3Po0 and its fine-structure twins
           CrossSectionTable(742, {2.167961e16, 2.469e-21}, {1.185961e15, 1.619e-17})
-              .precision(7, 4).inverse_cube_tail(78)
+              .digits(7, 4).inverse_cube_tail(78)
               .points(1, {{2.125031e16, 2.622e-21}, {2.082952e16, 2.784e-21}, {2.041708e16, 2.956e-21}})
               .point(4, {2.001279e16, 3.139e-21}).point(77, {4.647698e15, 2.506e-19}).frequency(78, 4.005127e15)
               .points(725, {{1.84148e15, 5.553e-19}, {1.838272e15, 2.639e-18}, {1.835029e15, 1.487e-17}})
@@ -41,82 +41,82 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .points(86, {{3.968101e15, 2.167e-19}, {3.963745e15, 2.167e-19}}).frequency(729, 1.831726e15));
     place(sigma_vs_nu_K, {4},  // LS_Ne_3s_2S_3p_1Po
           CrossSectionTable(701, {3.303903e16, 2.23e-21}, {7.706954e14, 7.346e-17})
-              .precision(7, 4).inverse_cube_tail(76).point(75, {7.372013e15, 2.007e-19}).frequency(76, 5.174305e15)
+              .digits(7, 4).inverse_cube_tail(76).point(75, {7.372013e15, 2.007e-19}).frequency(76, 5.174305e15)
               .points(693, {{1.018074e15, 1.482e-16}, {1.009436e15, 4.432e-16}, {9.735229e14, 7.688e-17}})
               // modelled columns and values:
               .frequency(696, 9.734979e14).cross_section(696, 8e-17).frequency(699, 7.993848e14));
     place(sigma_vs_nu_K, {5},  // LS_Ne_3s_2S_4s_3S
           CrossSectionTable(1026, {1.744924e16, 2.098e-21}, {5.93011e14, 5.66e-19})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.740787e15, 2.129e-19}).frequency(78, 3.411054e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.740787e15, 2.129e-19}).frequency(78, 3.411054e15)
               // modelled columns and values:
               .cross_section(502, 3.032e-24).point(503, {1.581133e15, 8.383e-27}).cross_section(504, 3.871e-24)
               .point(715, {1.076027e15, 1.35e-15}).frequency(716, 1.076002e15).frequency(1024, 6.151528e14));
     place(sigma_vs_nu_K, {6},  // LS_Ne_3s_2S_4s_1S
           CrossSectionTable(944, {1.859169e16, 2.242e-21}, {5.349248e14, 2.878e-19})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.985707e15, 2.276e-19}).frequency(78, 3.343137e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.985707e15, 2.276e-19}).frequency(78, 3.343137e15)
               // modelled columns and values:
               .cross_section(439, 3.457e-21).point(440, {1.569867e15, 1.961e-24}).cross_section(441, 2.922e-21)
               .point(539, {1.275109e15, 4.452e-16}).frequency(540, 1.275084e15).frequency(942, 5.499248e14));
     place(sigma_vs_nu_K, {7},  // LS_Ne_3s_2S_3d_1D
           CrossSectionTable(740, {1.821402e16, 2.176e-21}, {4.430057e14, 3.482e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.90474e15, 2.209e-19}).frequency(78, 3.262172e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.90474e15, 2.209e-19}).frequency(78, 3.262172e15)
               // modelled columns and values:
               .point(416, {1.194145e15, 2.118e-15}).frequency(417, 1.19412e15).frequency(738, 4.591118e14));
     place(sigma_vs_nu_K, {8},  // LS_Ne_3s_2S_4p_3Po
           CrossSectionTable(1003, {1.650145e16, 9.677e-22}, {3.898232e14, 2.738e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.537601e15, 9.822e-20}).frequency(78, 3.20899e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.537601e15, 9.822e-20}).frequency(78, 3.20899e15)
               // modelled columns and values:
               .points(86, {{3.15538e15, 7.815e-20}, {3.152533e15, 7.815e-20}}).point(587, {1.038892e15, 1.389e-15})
               .frequency(588, 1.038867e15).frequency(1001, 4.158058e14));
     place(sigma_vs_nu_K, {9},  // LS_Ne_3s_2S_3d_3D
           CrossSectionTable(1062, {1.650434e16, 1.772e-21}, {3.904381e14, 2.592e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.538217e15, 1.798e-19}).frequency(78, 3.209604e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.538217e15, 1.798e-19}).frequency(78, 3.209604e15)
               // modelled columns and values:
               .point(597, {1.084652e15, 8.735e-16}).frequency(598, 1.084627e15).frequency(1060, 4.125318e14));
     place(sigma_vs_nu_K, {10},  // LS_Ne_3s_2S_4p_1Po
           CrossSectionTable(803, {1.773086e16, 6.873e-22}, {3.394263e14, 1.784e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.801161e15, 6.976e-20}).frequency(78, 3.158593e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.801161e15, 6.976e-20}).frequency(78, 3.158593e15)
               // modelled columns and values:
               .point(444, {1.067419e15, 1.291e-16}).frequency(445, 1.067394e15).frequency(801, 3.708748e14));
     place(sigma_vs_nu_K, {11},  // LS_Ne_3s_2S_5s_3S
           CrossSectionTable(1379, {1.593845e16, 7.159e-22}, {2.800798e14, 1.893e-18})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.416903e15, 7.266e-20}).frequency(78, 3.088292e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.416903e15, 7.266e-20}).frequency(78, 3.088292e15)
               // modelled columns and values:
               .cross_section(478, 8.671e-24).point(664, {1.071078e15, 8.861e-15}).frequency(665, 1.071053e15)
               .frequency(1377, 2.951638e14));
     place(sigma_vs_nu_K, {12},  // LS_Ne_3s_2S_5s_1S
           CrossSectionTable(891, {1.583937e16, 2.625e-22}, {2.6966e14, 1.327e-19})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.395661e15, 2.664e-20}).frequency(78, 3.06705e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.395661e15, 2.664e-20}).frequency(78, 3.06705e15)
               // modelled columns and values:
               .point(461, {9.990222e14, 2.152e-15}).frequency(462, 9.989972e14).frequency(889, 2.8466e14));
     place(sigma_vs_nu_K, {13},  // LS_Ne_3s_2S_4d_1D
           CrossSectionTable(796, {1.57808e16, 1.075e-21}, {2.353286e14, 3.739e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.383107e15, 1.091e-19}).frequency(78, 3.054495e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.383107e15, 1.091e-19}).frequency(78, 3.054495e15)
               // modelled columns and values:
               .point(405, {9.864675e14, 1.728e-15}).frequency(406, 9.864425e14).frequency(794, 2.573318e14));
     place(sigma_vs_nu_K, {14},  // LS_Ne_3s_2S_4d_3D
           CrossSectionTable(933, {1.562081e16, 4.618e-22}, {2.010266e14, 5.221e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.348805e15, 4.687e-20}).frequency(78, 3.020193e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.348805e15, 4.687e-20}).frequency(78, 3.020193e15)
               // modelled columns and values:
               .point(418, {1.073438e15, 3.603e-15}).frequency(419, 1.073413e15).frequency(931, 2.256288e14));
     place(sigma_vs_nu_K, {15},  // LS_Ne_3s_2S_5p_3Po
           CrossSectionTable(962, {1.562177e16, 3.012e-22}, {2.01234e14, 4.641e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.349012e15, 3.057e-20}).frequency(78, 3.020401e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.349012e15, 3.057e-20}).frequency(78, 3.020401e15)
               // modelled columns and values:
               .point(433, {1.060527e15, 2.793e-15}).frequency(434, 1.060502e15).frequency(960, 2.238558e14));
     place(sigma_vs_nu_K, {16},  // LS_Ne_3s_2S_4f
           CrossSectionTable(1190, {1.555915e16, 3.828e-22}, {2.095868e14, 2.383e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.335586e15, 3.885e-20}).frequency(78, 3.006977e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.335586e15, 3.885e-20}).frequency(78, 3.006977e15)
               // modelled columns and values:
               .point(518, {1.074349e15, 2.589e-15}).frequency(519, 1.074324e15).frequency(1188, 2.245868e14));
     place(sigma_vs_nu_K, {17},  // LS_Ne_3s_2S_5p_1Po
           CrossSectionTable(796, {1.554852e16, 3.435e-22}, {1.855324e14, 1.03e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.33331e15, 3.486e-20}).frequency(78, 3.004699e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.33331e15, 3.486e-20}).frequency(78, 3.004699e15)
               // modelled columns and values:
               .point(322, {1.214163e15, 4.416e-16}).frequency(323, 1.214138e15).frequency(794, 2.102138e14));
     place(sigma_vs_nu_K, {18},  // LS_Ne_3s_2S_6s_3S
           CrossSectionTable(1320, {1.685668e16, 2.572e-22}, {1.737942e14, 4.053e-18})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.613753e15, 2.61e-20}).frequency(78, 2.971184e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.613753e15, 2.61e-20}).frequency(78, 2.971184e15)
               // modelled columns and values:
               .cross_section(536, 3.716e-15).point(537, {1.071288e15, 2.45e-14}).frequency(538, 1.071263e15)
               .cross_section(538, 3.507e-15)
@@ -124,33 +124,33 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(1318, 1.887942e14));
     place(sigma_vs_nu_K, {19},  // LS_Ne_3s_2S_6s_1S
           CrossSectionTable(939, {1.5348e16, 1.001e-22}, {1.643213e14, 1.513e-18})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.290322e15, 1.016e-20}).frequency(78, 2.961711e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.290322e15, 1.016e-20}).frequency(78, 2.961711e15)
               .point(931, {2.450195e14, 1.135e-21})
               // modelled columns and values:
               .point(427, {1.06878e15, 1.273e-15}).frequency(428, 1.068755e15).point(597, {6.509968e14, 3.522e-18})
               .frequency(937, 1.793213e14));
     place(sigma_vs_nu_K, {20},  // LS_Ne_3s_2S_5d_1D
           CrossSectionTable(909, {1.533817e16, 4.85e-22}, {1.404366e14, 2.599e-17})
-              .precision(7, 4).inverse_cube_tail(78).point(77, {3.288214e15, 4.922e-20}).frequency(78, 2.959603e15)
+              .digits(7, 4).inverse_cube_tail(78).point(77, {3.288214e15, 4.922e-20}).frequency(78, 2.959603e15)
               .point(907, {2.429114e14, 1.627e-17})
               // modelled columns and values:
               .frequency(421, 1.049719e15).point(425, {1.037896e15, 1.201e-15}).frequency(426, 1.037871e15));
     place(sigma_vs_nu_K, {21},  // LS_Ne_3s_2S_5d_3D
           CrossSectionTable(979, {1.52385e16, 2.547e-22}, {1.408464e14, 5.861e-17})
-              .precision(7, 4).inverse_cube_tail(78).points(77, {{3.266847e15, 2.585e-20}, {2.938237e15, 3.691e-20}})
+              .digits(7, 4).inverse_cube_tail(78).points(77, {{3.266847e15, 2.585e-20}, {2.938237e15, 3.691e-20}})
               .point(818, {1.071709e15, 5.903e-15})
               // modelled columns and values:
               .frequency(819, 1.071684e15).frequency(825, 1.049719e15).frequency(958, 6.971055e14)
               .point(970, {2.618675e14, 1.758e-17}).frequency(977, 1.558464e14));
     place(sigma_vs_nu_K, {22},  // LS_Ne_3s_2S_6p_3Po
           CrossSectionTable(941, {1.523333e16, 1.311e-22}, {1.289154e14, 6.345e-17})
-              .precision(7, 4).inverse_cube_tail(78).points(77, {{3.265739e15, 1.331e-20}, {2.936004e15, 1.787e-20}})
+              .digits(7, 4).inverse_cube_tail(78).points(77, {{3.265739e15, 1.331e-20}, {2.936004e15, 1.787e-20}})
               .point(834, {1.065847e15, 5.331e-15}).frequency(939, 1.397377e14)
               // modelled columns and values:
               .frequency(919, 6.956025e14).point(931, {2.603645e14, 1.904e-17}));
     place(sigma_vs_nu_K, {23},  // LS_Ne_3s_2S_5f
           CrossSectionTable(1195, {1.667196e16, 1.816e-22}, {1.233714e14, 6.431e-17})
-              .precision(7, 4).inverse_cube_tail(78).gap(194).gap(268).gap(337).gap(577).gap(732).gap(841).gap(1017)
+              .digits(7, 4).inverse_cube_tail(78).gap(194).gap(268).gap(337).gap(577).gap(732).gap(841).gap(1017)
               .points(77, {{3.574154e15, 1.843e-20}, {2.931584e15, 1.087e-20}}).point(193, {2.912776e15, 5.886e-21})
               .point(196, {2.91243e15, 7.11e-21}).frequency(267, 2.898058e15).frequency(270, 2.897854e15)
               .frequency(336, 2.882574e15).frequency(339, 2.882166e15).frequency(576, 2.518773e15)
@@ -161,7 +161,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(1173, 6.900315e14).point(1185, {2.547935e14, 1.929e-17}));
     place(sigma_vs_nu_K, {24},  // LS_Ne_3s_2S_6p_1Po
           CrossSectionTable(812, {1.520224e16, 1.765e-22}, {1.112955e14, 9.875e-18})
-              .precision(7, 4).inverse_cube_tail(78).gap(99).gap(132).gap(152).gap(260).gap(395).gap(434).gap(617)
+              .digits(7, 4).inverse_cube_tail(78).gap(99).gap(132).gap(152).gap(260).gap(395).gap(434).gap(617)
               .points(77, {{3.259073e15, 1.791e-20}, {2.930462e15, 2.433e-20}}).frequency(98, 2.912183e15)
               .frequency(101, 2.911511e15).frequency(131, 2.897272e15).frequency(134, 2.896526e15)
               .frequency(151, 2.881852e15).frequency(154, 2.880838e15).frequency(259, 2.517695e15)
@@ -172,7 +172,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(790, 6.897085e14));
     place(sigma_vs_nu_K, {25},  // LS_Ne_3s_2S_5g
           CrossSectionTable(1109, {1.519666e16, 2.11e-24}, {1.210538e14, 3.938e-19})
-              .precision(7, 4).inverse_cube_tail(78).gap(153).gap(214).gap(253).gap(498).gap(702).gap(732).gap(865)
+              .digits(7, 4).inverse_cube_tail(78).gap(153).gap(214).gap(253).gap(498).gap(702).gap(732).gap(865)
               .points(77, {{3.257877e15, 2.142e-22}, {2.929266e15, 6.196e-22}}).frequency(152, 2.911701e15)
               .frequency(155, 2.910142e15).frequency(213, 2.896408e15).frequency(216, 2.895053e15)
               .frequency(252, 2.880768e15).frequency(255, 2.879985e15).frequency(497, 2.516499e15)
@@ -183,7 +183,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(1087, 6.882775e14).point(1099, {2.530395e14, 1.181e-19}));
     place(sigma_vs_nu_K, {27},  // LS_Ne_3s_2S_7s_3S
           CrossSectionTable(1248, {1.65796e16, 1.105e-22}, {1.035708e14, 8.802e-18})
-              .precision(7, 4).inverse_cube_tail(78).gap(115).gap(176).gap(210).gap(478).gap(707).gap(775).gap(950)
+              .digits(7, 4).inverse_cube_tail(78).gap(115).gap(176).gap(210).gap(478).gap(707).gap(775).gap(950)
               .points(77, {{3.554353e15, 1.122e-20}, {2.911783e15, 5.907e-21}}).frequency(114, 2.900426e15)
               .frequency(117, 2.892746e15).frequency(175, 2.883661e15).frequency(178, 2.878122e15)
               .frequency(209, 2.868479e15).frequency(212, 2.86209e15).frequency(477, 2.519742e15)
@@ -194,7 +194,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(1226, 6.705185e14).point(1238, {2.352805e14, 2.641e-18}));
     place(sigma_vs_nu_K, {28},  // LS_Ne_3s_2S_7s_1S
           CrossSectionTable(931, {1.509276e16, 4.934e-23}, {9.877942e13, 5.02e-18})
-              .precision(7, 4).inverse_cube_tail(78).gap(96).gap(117).gap(125).gap(228).gap(377).gap(432).gap(656)
+              .digits(7, 4).inverse_cube_tail(78).gap(96).gap(117).gap(125).gap(228).gap(377).gap(432).gap(656)
               .points(77, {{3.235602e15, 5.008e-21}, {2.906992e15, 5.31e-21}}).frequency(95, 2.895635e15)
               .frequency(98, 2.887662e15).frequency(116, 2.879882e15).frequency(119, 2.872779e15)
               .frequency(124, 2.865235e15).frequency(127, 2.857089e15).frequency(227, 2.524711e15)
@@ -205,7 +205,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(909, 6.658965e14).point(922, {2.016426e14, 1.066e-21}));
     place(sigma_vs_nu_K, {29},  // LS_Ne_3s_2S_6d_1D
           CrossSectionTable(889, {1.559384e16, 2.443e-22}, {8.801191e13, 1.76e-17})
-              .precision(7, 4).inverse_cube_tail(75).gap(94).gap(110).gap(136).gap(250).gap(365).gap(442).gap(587)
+              .digits(7, 4).inverse_cube_tail(75).gap(94).gap(110).gap(136).gap(250).gap(365).gap(442).gap(587)
               .points(74, {{3.549747e15, 2.071e-20}, {3.235789e15, 2.525e-20}, {2.907179e15, 3.951e-20}})
               .frequency(93, 2.89497e15).frequency(96, 2.888257e15).frequency(109, 2.880167e15)
               .frequency(112, 2.873585e15).frequency(135, 2.866976e15).frequency(138, 2.857623e15)
@@ -216,7 +216,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(867, 6.654815e14).point(882, {2.302435e14, 5.28e-18}).frequency(887, 1.577038e14));
     place(sigma_vs_nu_K, {30},  // LS_Ne_3s_2S_6d_3D
           CrossSectionTable(967, {1.503253e16, 1.42e-22}, {8.586836e13, 9.19e-17})
-              .precision(7, 4).inverse_cube_tail(78).gap(102).gap(116).gap(122).gap(228).gap(404).gap(444).gap(577)
+              .digits(7, 4).inverse_cube_tail(78).gap(102).gap(116).gap(122).gap(228).gap(404).gap(444).gap(577)
               .points(77, {{3.222692e15, 1.441e-20}, {2.894072e15, 2.257e-20}}).frequency(101, 2.885793e15)
               .frequency(104, 2.87439e15).frequency(115, 2.869949e15).frequency(118, 2.860487e15)
               .frequency(121, 2.855765e15).frequency(124, 2.8448e15).frequency(227, 2.528328e15)
@@ -227,7 +227,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(945, 6.529035e14).point(957, {2.176655e14, 2.757e-17}));
     place(sigma_vs_nu_K, {31},  // LS_Ne_3s_2S_7p_3Po
           CrossSectionTable(924, {1.502877e16, 7.37e-23}, {8.506105e13, 8.938e-17})
-              .precision(7, 4).inverse_cube_tail(78).gap(81).gap(99).gap(106).gap(221).gap(407).gap(453).gap(599)
+              .digits(7, 4).inverse_cube_tail(78).gap(81).gap(99).gap(106).gap(221).gap(407).gap(453).gap(599)
               .points(77, {{3.221884e15, 7.48e-21}, {2.892236e15, 1.007e-20}}).frequency(80, 2.886784e15)
               .frequency(83, 2.873884e15).frequency(98, 2.869789e15).frequency(101, 2.859613e15)
               .frequency(105, 2.856169e15).frequency(108, 2.843856e15).frequency(220, 2.50616e15)
@@ -238,7 +238,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(902, 6.518681e14).point(913, {2.166301e14, 2.681e-17}));
     place(sigma_vs_nu_K, {32},  // LS_Ne_3s_2S_6f
           CrossSectionTable(1264, {1.501477e16, 6.219e-23}, {9.288232e13, 7.372e-17})
-              .precision(7, 4).inverse_cube_tail(78).gap(131).gap(172).gap(204).gap(499).gap(626).gap(794).gap(994)
+              .digits(7, 4).inverse_cube_tail(78).gap(131).gap(172).gap(204).gap(499).gap(626).gap(794).gap(994)
               .points(77, {{3.218883e15, 6.312e-21}, {2.890272e15, 5.235e-21}}).frequency(130, 2.882098e15)
               .frequency(133, 2.871293e15).frequency(171, 2.86718e15).frequency(174, 2.856679e15)
               .frequency(203, 2.851539e15).frequency(206, 2.841059e15).frequency(498, 2.493204e15)
@@ -249,7 +249,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(1243, 6.489271e14).point(1254, {2.136891e14, 2.212e-17}));
     place(sigma_vs_nu_K, {33},  // LS_Ne_3s_2S_7p_1Po
           CrossSectionTable(743, {1.501266e16, 1.045e-22}, {9.243125e13, 9.791e-18})
-              .precision(7, 4).inverse_cube_tail(78).gap(85).gap(98).gap(110).gap(213).gap(351).gap(380).gap(557)
+              .digits(7, 4).inverse_cube_tail(78).gap(85).gap(98).gap(110).gap(213).gap(351).gap(380).gap(557)
               .cross_section(61, 4.062e-21).points(77, {{3.218432e15, 1.061e-20}, {2.889822e15, 1.463e-20}})
               .frequency(84, 2.88271e15).frequency(87, 2.870813e15).frequency(97, 2.867073e15)
               .frequency(100, 2.856024e15).frequency(109, 2.852158e15).frequency(112, 2.840335e15)
@@ -260,7 +260,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(722, 6.487856e14).point(733, {2.135476e14, 2.937e-18}));
     place(sigma_vs_nu_K, {34},  // LS_Ne_3s_2S_6g
           CrossSectionTable(1171, {1.354417e16, 2.332e-24}, {9.157171e13, 8.576e-19})
-              .precision(7, 4).inverse_cube_tail(78).gap(131).gap(158).gap(185).gap(454).gap(709).gap(742).gap(940)
+              .digits(7, 4).inverse_cube_tail(78).gap(131).gap(158).gap(185).gap(454).gap(709).gap(742).gap(940)
               .points(77, {{2.903615e15, 2.367e-22}, {2.888962e15, 2.454e-22}}).frequency(130, 2.881088e15)
               .frequency(133, 2.869896e15).frequency(157, 2.866138e15).frequency(160, 2.854819e15)
               .frequency(184, 2.85048e15).frequency(187, 2.839749e15).frequency(453, 2.499397e15)
@@ -271,7 +271,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(1150, 6.478694e14).point(1161, {2.126314e14, 2.573e-19}));
     place(sigma_vs_nu_K, {36},  // LS_Ne_3s_2S_8s_3S
           CrossSectionTable(1161, {1.684708e16, 6.015e-23}, {7.029331e13, 1.404e-17})
-              .precision(7, 4).inverse_cube_tail(75).gap(92).gap(107).gap(122).gap(382).gap(611).gap(674).gap(869)
+              .digits(7, 4).inverse_cube_tail(75).gap(92).gap(107).gap(122).gap(382).gap(611).gap(674).gap(869)
               .cross_section(42, 7.475e-22)
               .points(74, {{3.835033e15, 5.099e-21}, {3.521074e15, 6.061e-21}, {2.878506e15, 3.236e-21}})
               .frequency(91, 2.873761e15).frequency(94, 2.85941e15).frequency(106, 2.858538e15)
@@ -284,7 +284,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(1139, 6.373198e14).point(1150, {2.020818e14, 4.212e-18}));
     place(sigma_vs_nu_K, {37},  // LS_Ne_3s_2S_7d_1D
           CrossSectionTable(852, {1.897922e16, 1.511e-22}, {7.897839e13, 1.247e-17})
-              .precision(7, 4).inverse_cube_tail(70).gap(85).gap(89).gap(97).gap(211).gap(337).gap(408).gap(561)
+              .digits(7, 4).inverse_cube_tail(70).gap(85).gap(89).gap(97).gap(211).gap(337).gap(408).gap(561)
               .points(69, {{4.774769e15, 9.487e-21}, {4.460813e15, 1.084e-20}, {4.146854e15, 1.174e-20}})
               .points(72, {{3.832894e15, 1.177e-20}, {3.518939e15, 1.235e-20}, {3.204979e15, 1.514e-20}})
               .point(75, {2.876369e15, 2.408e-20}).frequency(84, 2.871713e15).frequency(87, 2.857418e15)
@@ -297,7 +297,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(831, 6.349733e14).point(842, {1.997353e14, 3.741e-18}));
     place(sigma_vs_nu_K, {38},  // LS_Ne_3s_2S_8s_1S
           CrossSectionTable(906, {1.494682e16, 2.876e-23}, {7.831613e13, 4.882e-18})
-              .precision(7, 4).inverse_cube_tail(78).gap(85).gap(89).gap(92).gap(193).gap(350).gap(396).gap(633)
+              .digits(7, 4).inverse_cube_tail(78).gap(85).gap(89).gap(92).gap(193).gap(350).gap(396).gap(633)
               .points(77, {{3.204317e15, 2.919e-21}, {2.875706e15, 3.208e-21}}).frequency(84, 2.871571e15)
               .frequency(87, 2.856376e15).frequency(88, 2.856227e15).point(91, {2.841633e15, 3.443e-21})
               .frequency(94, 2.825733e15).frequency(192, 2.478638e15).frequency(195, 2.462091e15)
@@ -308,7 +308,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(885, 6.345986e14).point(897, {1.800166e14, 3.957e-22}));
     place(sigma_vs_nu_K, {39},  // LS_Ne_3s_2S_7d_3D
           CrossSectionTable(975, {1.491011e16, 8.747e-23}, {7.044433e13, 8.583e-17})
-              .precision(7, 4).inverse_cube_tail(78).gap(86).gap(113).gap(210).gap(394).gap(434).gap(569)
+              .digits(7, 4).inverse_cube_tail(78).gap(86).gap(113).gap(210).gap(394).gap(434).gap(569)
               // modelled columns and values:
               .frequency(85, 2.855518e15).frequency(88, 2.848264e15).frequency(112, 2.825267e15)
               .frequency(115, 2.818013e15).frequency(209, 2.460436e15).frequency(212, 2.453182e15)
@@ -316,7 +316,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(436, 2.129012e15).frequency(568, 1.114876e15).frequency(571, 1.107622e15));
     place(sigma_vs_nu_K, {40},  // LS_Ne_3s_2S_8p_3Po
           CrossSectionTable(939, {1.490753e16, 4.606e-23}, {5.907051e13, 1.231e-16})
-              .precision(7, 4).inverse_cube_tail(78).gap(79).gap(120).gap(233).gap(422).gap(463).gap(611)
+              .digits(7, 4).inverse_cube_tail(78).gap(79).gap(120).gap(233).gap(422).gap(463).gap(611)
               // modelled columns and values:
               .frequency(78, 2.854929e15).frequency(81, 2.847675e15).frequency(119, 2.824678e15)
               .frequency(122, 2.817424e15).frequency(232, 2.459847e15).frequency(235, 2.452593e15)
@@ -325,7 +325,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(937, 6.985474e13));
     place(sigma_vs_nu_K, {41},  // LS_Ne_3s_2S_7f
           CrossSectionTable(1230, {1.489907e16, 3.469e-23}, {6.807903e13, 9.744e-17})
-              .precision(7, 4).inverse_cube_tail(78).gap(96).gap(193).gap(467).gap(601).gap(754).gap(952)
+              .digits(7, 4).inverse_cube_tail(78).gap(96).gap(193).gap(467).gap(601).gap(754).gap(952)
               // modelled columns and values:
               .frequency(95, 2.853153e15).frequency(98, 2.845899e15).frequency(192, 2.822902e15)
               .frequency(195, 2.815648e15).frequency(466, 2.458071e15).frequency(469, 2.450817e15)
@@ -333,7 +333,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(756, 2.126647e15).frequency(951, 1.112511e15).frequency(954, 1.105257e15));
     place(sigma_vs_nu_K, {42},  // LS_Ne_3s_2S_8p_1Po
           CrossSectionTable(748, {2.010594e16, 6.726e-23}, {6.786917e13, 1.1e-17})
-              .precision(7, 4).inverse_cube_tail(73).gap(78).gap(105).gap(204).gap(355).gap(381).gap(564)
+              .digits(7, 4).inverse_cube_tail(73).gap(78).gap(105).gap(204).gap(355).gap(381).gap(564)
               // modelled columns and values:
               .frequency(77, 2.852943e15).frequency(80, 2.845689e15).frequency(104, 2.822692e15)
               .frequency(107, 2.815438e15).frequency(203, 2.457861e15).frequency(206, 2.450607e15)
@@ -342,7 +342,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .point(568, {1.0713e15, 1.953e-13}));
     place(sigma_vs_nu_K, {43},  // LS_Ne_3s_2S_7g
           CrossSectionTable(1168, {1.489528e16, 1.119e-24}, {6.726615e13, 1.842e-18})
-              .precision(7, 4).inverse_cube_tail(78).gap(92).gap(166).gap(418).gap(669).gap(703).gap(928)
+              .digits(7, 4).inverse_cube_tail(78).gap(92).gap(166).gap(418).gap(669).gap(703).gap(928)
               // modelled columns and values:
               .frequency(91, 2.85234e15).frequency(94, 2.845086e15).frequency(165, 2.822089e15)
               .frequency(168, 2.814835e15).frequency(417, 2.457258e15).frequency(420, 2.450004e15)
@@ -350,7 +350,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(705, 2.125834e15).frequency(927, 1.111698e15).frequency(930, 1.104444e15));
     place(sigma_vs_nu_K, {46},  // LS_Ne_3s_2S_9s_3S
           CrossSectionTable(1168, {1.675671e16, 3.594e-23}, {6.054456e13, 1.193e-17})
-              .precision(7, 4).inverse_cube_tail(75).gap(78).gap(136).gap(387).gap(630).gap(672).gap(874)
+              .digits(7, 4).inverse_cube_tail(75).gap(78).gap(136).gap(387).gap(630).gap(672).gap(874)
               // modelled columns and values:
               .frequency(77, 2.845619e15).frequency(80, 2.838365e15).frequency(135, 2.815368e15)
               .frequency(138, 2.808114e15).frequency(386, 2.450537e15).frequency(389, 2.443283e15)
@@ -358,7 +358,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(674, 2.119113e15).frequency(873, 1.104977e15).frequency(876, 1.097723e15));
     place(sigma_vs_nu_K, {47},  // LS_Ne_3s_2S_8d_1D
           CrossSectionTable(860, {1.890154e16, 9.452e-23}, {4.860931e13, 1.871e-17})
-              .precision(7, 4).inverse_cube_tail(70).gap(76).gap(94).gap(207).gap(342).gap(408).gap(564)
+              .digits(7, 4).inverse_cube_tail(70).gap(76).gap(94).gap(207).gap(342).gap(408).gap(564)
               // modelled columns and values:
               .frequency(75, 2.844468e15).frequency(78, 2.837214e15).frequency(93, 2.814217e15)
               .frequency(96, 2.806963e15).frequency(206, 2.449386e15).frequency(209, 2.442132e15)
@@ -367,7 +367,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(858, 5.939354e13));
     place(sigma_vs_nu_K, {48},  // LS_Ne_3s_2S_9s_1S
           CrossSectionTable(934, {1.48556e16, 1.841e-23}, {4.793636e13, 1.465e-17})
-              .precision(7, 4).inverse_cube_tail(78).gap(79).gap(98).gap(196).gap(366).gap(409).gap(655)
+              .digits(7, 4).inverse_cube_tail(78).gap(79).gap(98).gap(196).gap(366).gap(409).gap(655)
               // modelled columns and values:
               .frequency(78, 2.843795e15).frequency(81, 2.836541e15).frequency(97, 2.813544e15)
               .frequency(100, 2.80629e15).frequency(195, 2.448713e15).frequency(198, 2.441459e15)
@@ -376,7 +376,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(932, 5.872059e13));
     place(sigma_vs_nu_K, {49},  // LS_Ne_3s_2S_8d_3D
           CrossSectionTable(973, {1.483153e16, 5.797e-23}, {4.277764e13, 1.555e-16})
-              .precision(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(98).gap(191).gap(375)
+              .digits(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(98).gap(191).gap(375)
               .gap(410).gap(549).points(76, {{3.243834e15, 5.541e-21}, {3.179601e15, 5.884e-21}})
               .point(81, {2.83136e15, 9.837e-21})
               // modelled columns and values:
@@ -386,7 +386,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .frequency(551, 1.09074e15).frequency(971, 5.356187e13));
     place(sigma_vs_nu_K, {50},  // LS_Ne_3s_2S_9p_3Po
           CrossSectionTable(940, {1.482973e16, 3.075e-23}, {4.239105e13, 1.687e-16})
-              .precision(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(113).gap(226).gap(413)
+              .digits(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(113).gap(226).gap(413)
               .gap(453).gap(605).points(1, {{1.453608e16, 3.265e-23}, {1.424823e16, 3.467e-23}})
               .points(76, {{3.24344e15, 2.939e-21}, {3.179214e15, 3.121e-21}})
               .points(81, {{2.831362e15, 4.213e-21}, {2.830974e15, 4.284e-21}}).frequency(112, 2.821739e15)
@@ -396,7 +396,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .point(702, {1.069919e15, 2.457e-14}).points(937, {{6.533309e13, 6.619e-17}, {5.321341e13, 1.034e-16}}));
     place(sigma_vs_nu_K, {51},  // LS_Ne_3s_2S_8f
           CrossSectionTable(1184, {1.482423e16, 2.161e-23}, {4.121197e13, 2.083e-16})
-              .precision(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(142).gap(407).gap(550)
+              .digits(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(142).gap(407).gap(550)
               .gap(698).gap(896).points(1, {{1.453068e16, 2.294e-23}, {1.424295e16, 2.436e-23}})
               .point(77, {3.178035e15, 2.193e-21}).frequency(81, 2.830329e15).frequency(141, 2.821041e15)
               .frequency(144, 2.800211e15).frequency(406, 2.462311e15).frequency(409, 2.435946e15)
@@ -405,7 +405,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .point(957, {1.072081e15, 1.632e-14}).points(1181, {{6.4154e13, 7.339e-17}, {5.203433e13, 1.214e-16}}));
     place(sigma_vs_nu_K, {52},  // LS_Ne_3s_2S_9p_1Po
           CrossSectionTable(753, {2.003865e16, 4.465e-23}, {4.109979e13, 2.152e-17})
-              .precision(7, 4).inverse_cube_tail(73).doubled_before_first_gap().gap(77).gap(100).gap(201).gap(358)
+              .digits(7, 4).inverse_cube_tail(73).doubled_before_first_gap().gap(77).gap(100).gap(201).gap(358)
               .gap(383).gap(565).points(1, {{1.964185e16, 4.741e-23}, {1.925293e16, 5.034e-23}})
               .points(72, {{4.747714e15, 3.357e-21}, {4.119799e15, 3.876e-21}, {3.49188e15, 4.092e-21}})
               .point(75, {3.177923e15, 4.608e-21}).frequency(79, 2.830333e15).frequency(99, 2.821138e15)
@@ -415,7 +415,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .point(625, {1.058776e15, 1.121e-14}).points(750, {{6.404182e13, 9.209e-18}, {5.192214e13, 1.291e-17}}));
     place(sigma_vs_nu_K, {53},  // LS_Ne_3s_2S_8g
           CrossSectionTable(1129, {1.48217e16, 8.024e-25}, {4.067017e13, 6.696e-18})
-              .precision(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(131).gap(371).gap(621)
+              .digits(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(131).gap(371).gap(621)
               .gap(658).gap(885).points(1, {{1.452821e16, 8.52e-25}, {1.424052e16, 9.047e-25}})
               .point(77, {3.177493e15, 8.144e-23}).frequency(81, 2.829845e15).frequency(130, 2.820499e15)
               .frequency(133, 2.799533e15).frequency(370, 2.469013e15).frequency(373, 2.435336e15)
@@ -427,7 +427,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .points(1126, {{6.361224e13, 1.699e-18}, {5.149257e13, 3.288e-18}}));
     place(sigma_vs_nu_K, {58},  // LS_Ne_3s_2S_9d_1D
           CrossSectionTable(865, {1.847606e16, 6.751e-23}, {4.629131e13, 1.541e-17})
-              .precision(7, 4).inverse_cube_tail(69).doubled_before_first_gap().gap(74).gap(90).gap(204).gap(341)
+              .digits(7, 4).inverse_cube_tail(69).doubled_before_first_gap().gap(74).gap(90).gap(204).gap(341)
               .gap(405).gap(564).points(1, {{1.811021e16, 7.169e-23}, {1.775161e16, 7.612e-23}})
               .point(68, {4.742081e15, 3.993e-21}).frequency(72, 3.172292e15).frequency(76, 2.824644e15)
               .frequency(89, 2.817807e15).frequency(92, 2.794057e15).frequency(203, 2.454116e15)
@@ -438,7 +438,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .points(862, {{7.032614e13, 7.155e-18}, {5.841098e13, 9.622e-18}}));
     place(sigma_vs_nu_K, {60},  // LS_Ne_3s_2S_9d_3D
           CrossSectionTable(964, {1.477812e16, 4.048e-23}, {4.214909e13, 1.146e-16})
-              .precision(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(95).gap(189).gap(360)
+              .digits(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(95).gap(189).gap(360)
               .gap(395).gap(535).points(1, {{1.448549e16, 4.298e-23}, {1.419865e16, 4.564e-23}})
               .point(77, {3.16815e15, 4.108e-21}).frequency(81, 2.819939e15).frequency(94, 2.814515e15)
               .frequency(97, 2.787967e15).frequency(188, 2.452426e15).frequency(191, 2.425719e15)
@@ -450,7 +450,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .cross_section(604, 5.1e-15).cross_section(605, 7.3e-15).cross_section(609, 6.2e-15));
     place(sigma_vs_nu_K, {61},  // LS_Ne_3s_2S_9f
           CrossSectionTable(1139, {1.477304e16, 1.447e-23}, {1.482423e16, 2.161e-23})
-              .precision(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(125).gap(388).gap(520)
+              .digits(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(125).gap(388).gap(520)
               .gap(654).gap(848).points(1, {{1.44805e16, 1.537e-23}, {1.419377e16, 1.632e-23}})
               .point(77, {3.167061e15, 1.469e-21}).frequency(81, 2.819413e15).frequency(124, 2.812621e15)
               .frequency(127, 2.789237e15).frequency(387, 2.448885e15).frequency(390, 2.424971e15)
@@ -460,7 +460,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .points(1135, {{6.509481e13, 4.891e-17}, {5.317966e13, 7.972e-17}, {4.105998e13, 1.458e-16}}));
     place(sigma_vs_nu_K, {63},  // LS_Ne_3s_2S_9g
           CrossSectionTable(1629, {1.330678e16, 1.058e-24}, {1.335722e16, 1.392e-24})
-              .precision(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(154).gap(505).gap(785)
+              .digits(7, 4).inverse_cube_tail(78).doubled_before_first_gap().gap(79).gap(154).gap(505).gap(785)
               .gap(861).gap(1142).points(1, {{1.304328e16, 1.124e-24}, {1.2785e16, 1.193e-24}})
               .point(77, {2.852722e15, 1.074e-22}).frequency(81, 2.819148e15).frequency(153, 2.812378e15)
               .frequency(156, 2.788789e15).frequency(504, 2.453384e15).frequency(507, 2.424523e15)

@@ -10,7 +10,7 @@
 // and a trough at column 16 (the geometric mean of the shoulder and the first value). The 4p fine-
 // structure levels share one table. Frequencies run from highest to lowest, as the data set stores them.
 
-#include "korvane/element/detail/photoionization_cross_sections.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 
 #include <cmath>
 

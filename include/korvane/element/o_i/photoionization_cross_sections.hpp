@@ -13,15 +13,15 @@
 #include <algorithm>
 #include <array>
 
-#include "korvane/element/detail/photoionization_ascending.hpp"
-#include "korvane/element/detail/rydberg.hpp"
+#include "korvane/detail/constants.hpp"
+#include "korvane/element/detail/photoionization_table.hpp"
 #include "korvane/element/o_i/levels.hpp"
 
 namespace korvane::element::o_i {
 
 inline const std::vector<BivariateTable> sigma_vs_nu_K()
 {
-    using korvane::element::detail::AscendingCrossSectionTable;
+    using korvane::element::detail::CrossSectionTable;
     using korvane::element::detail::CrossSectionPoint;
     struct Layout {
         int columns;
@@ -84,11 +84,11 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
         {512, {4.496206e13, 1.524e-16}, {4.35836e16, 4.893e-27}, 437, {51, 73, 287, 313, 351, 425, 432}, true},  // 8f 3F
     };
     const Vector E = E_K();
-    std::vector<AscendingCrossSectionTable> tables;
+    std::vector<CrossSectionTable> tables;
     for (std::size_t k = 0; k < std::size(layouts); ++k) {
         const Layout& level = layouts[k];
-        AscendingCrossSectionTable& table = tables.emplace_back(level.columns, level.first, level.last);
-        table.precision(7, 4).threshold((I() - E(Eigen::Index(k))) / element::detail::h_eV_s);
+        CrossSectionTable& table = tables.emplace_back(level.columns, level.first, level.last);
+        table.digits(7, 4).threshold((I() - E(Eigen::Index(k))) / korvane::constants::h);
         if (level.tail > 0)
             table.closing_tail(level.tail);
         const int steps = int(std::count_if(level.steps.begin(), level.steps.end(), [](int s) { return s > 0; }));
@@ -100,10 +100,10 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
     // of the tail and the smallest cross section where it lies inside the table.
     tables[30].points(1, {{8.52057e13, 2.43e-18}, {9.169957e13, 1.714e-18}}).point(125, {3.595769e15, 7.292e-15})
         .point(249, {3.659699e15, 6.184e-20}).point(252, {3.677142e15, 2.997e-20})
-        .point(262, {3.841485e15, 1.376e-21}).point_near({1.988618e14, 1.703e-23});
+        .point(262, {3.841485e15, 1.376e-21}).at({1.988618e14, 1.703e-23});
     tables[38].points(1, {{6.490296e13, 3.02e-18}, {7.135167e13, 1.997e-18}}).point(144, {3.595571e15, 1.23e-14})
         .point(239, {3.632902e15, 1.426e-19}).point(242, {3.650345e15, 5.215e-20})
-        .point(253, {3.829651e15, 9.033e-22}).point_near({3.438111e15, 4.544e-23});
+        .point(253, {3.829651e15, 9.033e-22}).at({3.438111e15, 4.544e-23});
     tables[5].points(1, {{7.082824e14, 3.871e-18}, {7.657464e14, 2.689e-18}}).point(28, {3.64445e15, 6.437e-17})
         .point(122, {1.055482e16, 6.125e-20});
     tables[11].points(1, {{3.192058e14, 1.251e-17}, {3.500827e14, 9.093e-18}}).point(46, {3.598058e15, 1.355e-16})
@@ -122,7 +122,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
     tables[9].points(1, {{3.771764e14, 1.798e-17}, {4.149386e14, 1.305e-17}}).point(77, {3.59768e15, 5.07e-16})
         .point(268, {1.023915e16, 8.433e-22});
     tables[16].points(1, {{2.012929e14, 4.015e-17}, {2.234067e14, 3.027e-17}}).point(103, {3.596808e15, 2.45e-15})
-        .point(279, {1.00776e16, 4.656e-22}).point_near({3.372572e15, 2.127e-23});
+        .point(279, {1.00776e16, 4.656e-22}).at({3.372572e15, 2.127e-23});
     tables[24].points(1, {{1.198706e14, 6.821e-17}, {1.328132e14, 5.334e-17}}).point(133, {3.596186e15, 4.796e-15})
         .points(268, {{3.694089e15, 2.067e-20}, {3.694227e15, 1.87e-20}})
         .points(272, {{3.69497e15, 6.062e-21}, {3.695036e15, 1.943e-21}})
@@ -131,10 +131,10 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
         .point(276, {3.653546e15, 2.616e-20}).point(279, {3.671125e15, 3.146e-20});
     tables[40].points(1, {{6.117702e13, 1.065e-16}, {6.762573e13, 8.558e-17}}).point(191, {3.595656e15, 1.173e-14})
         .point(277, {3.628971e15, 4.627e-20}).point(280, {3.646618e15, 4.02e-20})
-        .point_near({3.430728e15, 8.069e-23});
+        .at({3.430728e15, 8.069e-23});
     tables[47].points(1, {{5.173627e13, 1.02e-16}, {5.962664e13, 7.492e-17}}).point(218, {3.595545e15, 1.75e-14})
         .point(279, {3.613288e15, 8.612e-20}).points(282, {{3.647052e15, 2.698e-20}})
-        .point(284, {3.664779e15, 1.611e-20}).point_near({3.414841e15, 2.093e-23})
+        .point(284, {3.664779e15, 1.611e-20}).at({3.414841e15, 2.093e-23})
         .points(294, {{4.06006e15, 1.19e-21}, {4.200308e15, 9.199e-22}, {4.397293e15, 7.086e-22},
                       {4.677775e15, 5.409e-22}, {5.064381e15, 4.107e-22}, {5.600163e15, 3.071e-22},
                       {6.32649e15, 2.239e-22}, {6.631646e15, 1.987e-22}, {7.551544e15, 1.431e-22}});
@@ -145,13 +145,13 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
         .point(255, {4.789634e15, 1.186e-24});
     tables[34].points(1, {{7.84605e13, 3.433e-18}, {8.495441e13, 2.734e-18}}).point(141, {3.595423e15, 1.919e-16})
         .point(238, {3.649888e15, 1.177e-22}).point(241, {3.670398e15, 2.25e-22})
-        .point_near({3.372206e15, 4.679e-25});
+        .at({3.372206e15, 4.679e-25});
     tables[42].points(1, {{6.07039e13, 5.17e-18}, {6.71526e13, 3.892e-18}}).point(163, {3.595374e15, 7.859e-16})
         .point(237, {3.625638e15, 2.725e-22}).point(240, {3.646147e15, 3.614e-22})
-        .point_near({3.347956e15, 2.52e-25});
+        .at({3.347956e15, 2.52e-25});
     tables[49].points(1, {{5.14131e13, 6.073e-18}, {5.930346e13, 4.071e-18}}).point(189, {3.595347e15, 5.213e-15})
         .point(241, {3.609899e15, 8.585e-22}).point(244, {3.646727e15, 2.464e-22})
-        .point_near({3.332217e15, 1.49e-25});
+        .at({3.332217e15, 1.49e-25});
 
     // The ground term: its first pairs, its largest cross section and the end of its tail.
     tables[0].points(1, {{3.604602e15, 3.816e-18}, {3.658462e15, 3.546e-18}}).point(61, {3.973005e15, 4.152e-16})

@@ -1,0 +1,311 @@
+#pragma once
+// The grid rules of the photoionization tables: how the frequencies of the columns that the data set
+// does not state follow from those it does. Log-linear in the column (the default), linear in the
+// accumulated photon energy of a mesh of fixed steps, or whole numbers of units of a frequency lattice
+// whose longer steps are allocated over the free columns. The filling rule serves the cross sections too.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "korvane/detail/decimal.hpp"
+#include "korvane/detail/hash.hpp"
+
+namespace korvane::element::detail {
+
+// A value that the data set does not state, left to the model.
+inline constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+
+// Fills the unknown entries of `values` at the positions `at` (in order): linearly in `x` between the
+// known entries on either side (in the logarithm of the values with `logarithmic`), level beyond the
+// outermost ones. Without `x` the position in `at` is the abscissa.
+inline void fill_between(std::vector<double>& values, const std::vector<int>& at, bool logarithmic,
+                         const std::vector<double>* x = nullptr)
+{
+    const auto f = [&](double v) { return logarithmic ? std::log(v) : v; };
+    const auto abscissa = [&](int p) { return x ? (*x)[std::size_t(at[std::size_t(p)])] : double(p); };
+    int known = -1;
+    for (int p = 0; p < int(at.size()); ++p) {
+        const double v = values[std::size_t(at[std::size_t(p)])];
+        if (std::isnan(v))
+            continue;
+        for (int q = known + 1; q < p; ++q) {
+            double& w = values[std::size_t(at[std::size_t(q)])];
+            if (known < 0) {
+                w = v;
+                continue;
+            }
+            const double from = f(values[std::size_t(at[std::size_t(known)])]);
+            const double g = from + (f(v) - from) * (abscissa(q) - abscissa(known)) / (abscissa(p) - abscissa(known));
+            w = logarithmic ? std::exp(g) : g;
+        }
+        known = p;
+    }
+    for (int q = known + 1; known >= 0 && q < int(at.size()); ++q)
+        values[std::size_t(at[std::size_t(q)])] = values[std::size_t(at[std::size_t(known)])];
+}
+
+// A frequency lattice: every frequency is the origin plus a whole number of `unit`s, rounded to the
+// data set's digits. Neighbouring columns are `regular` units apart but for longer steps: stated ones
+// (where their places are known), steps counted by size, and the filler of one and two units more that
+// the span of the row needs; they are spread over the free steps of each stretch between two stated
+// frequencies, in an order set by the hash of the keys.
+struct Lattice {
+    double unit = 0.0;
+    int regular = 0;
+    double origin = unknown;  // without it, fitted to the stated frequencies
+    int wider = 0;            // the row's longer steps in all (0: only those stated and counted)
+    std::vector<int> fixed;   // units of each step: 0 free, -1 regular by statement
+    std::map<int, int> counts;
+    struct Wide {
+        double from;
+        int units;
+        double to;
+    };
+    std::vector<Wide> wide;
+    struct Exclusion {
+        int units, from, to;
+    };
+    std::vector<Exclusion> without;
+
+    bool allowed(int units, int step) const
+    {
+        for (const Exclusion& x : without)
+            if (x.units == units && x.from <= step && step <= x.to)
+                return false;
+        return true;
+    }
+
+    // The frequencies of all columns given the stated ones (unknown where not stated); the stated wide
+    // steps add their two frequencies to `nu`.
+    std::vector<double> frequencies(std::vector<double>& nu, int digits, std::uint64_t ion, std::uint64_t level) const;
+
+  private:
+    double fitted_origin(const std::vector<double>& nu, int digits) const;
+    std::map<int, int> filled_counts(const std::vector<double>& nu, double o) const;
+    std::vector<long> units_at(const std::vector<double>& nu, std::vector<int> fixed, double o,
+                               const std::map<int, int>& counts, std::uint64_t ion, std::uint64_t level) const;
+};
+
+// The origin: the first frequency moved within its last digit so that the lattice meets as many stated
+// frequencies as it can (ties keep the smallest shift).
+inline double Lattice::fitted_origin(const std::vector<double>& nu, int digits) const
+{
+    const double first = nu.front();
+    const double half = 0.5 * korvane::detail::last_digit_unit(first, digits);
+    double best = first;
+    int best_hits = -1;
+    for (int i = 0; i <= 200; ++i) {
+        const double o = first + (i % 2 ? 1.0 : -1.0) * double((i + 1) / 2) * half / 100.0;
+        int hits = 0;
+        for (double v : nu)
+            if (!std::isnan(v))
+                hits += korvane::detail::round_significant(o + std::nearbyint((v - o) / unit) * unit, digits) == v;
+        if (hits > best_hits) {
+            best_hits = hits;
+            best = o;
+        }
+    }
+    return best;
+}
+
+// The counts of the step sizes with the filler: the longer steps that neither the stated steps nor the
+// counts give are of one and two units above the regular (or two to four, where one is ruled out or
+// too few), as many of each as the span of the row needs.
+inline std::map<int, int> Lattice::filled_counts(const std::vector<double>& nu, double o) const
+{
+    std::map<int, int> filled = counts;
+    if (wider <= 0)
+        return filled;
+    const int N = int(nu.size());
+    long extra = long(std::nearbyint((nu.back() - o) / unit)) - long(regular) * (N - 1);
+    long rest = wider - long(wide.size());
+    for (int f : fixed)
+        if (f > 0) {
+            extra -= f - regular;
+            --rest;
+        }
+    for (const Wide& w : wide)
+        extra -= long(w.units) - regular;
+    for (const auto& [units, total] : counts) {
+        const long free = total - long(std::count(fixed.begin(), fixed.end(), units));
+        extra -= free * (units - regular);
+        rest -= free;
+    }
+    long one = 2 * rest - extra, two = extra - rest, three = 0, four = 0;
+    const bool no_one = counts.count(regular + 1) > 0;
+    if (one < 0 || no_one) {
+        const long r = extra - 2 * rest;
+        three = r % 2;
+        four = (r - three) / 2;
+        two = rest - three - four;
+        one = 0;
+    }
+    // At least two steps of an odd number of units more, so that every stretch can be made up.
+    if (one + three < 2) {
+        if (!no_one && two >= 2) {
+            ++one;
+            ++three;
+            two -= 2;
+        } else if (two >= 1 && four >= 1) {
+            three += 2;
+            --two;
+            --four;
+        }
+    }
+    if (one >= 0 && two >= 0 && three >= 0 && four >= 0)
+        for (const auto& [more, n] : {std::pair{1, one}, {2, two}, {3, three}, {4, four}}) {
+            const auto stated = counts.find(regular + more);
+            filled[regular + more] = int(n) + (stated != counts.end()
+                                                   ? stated->second
+                                                   : int(std::count(fixed.begin(), fixed.end(), regular + more)));
+        }
+    return filled;
+}
+
+// The units above the origin of every column: stated frequencies fix them at their columns, the
+// stated steps in between, and the remaining longer steps make up each stretch between two of them.
+inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::vector<int> steps, double o,
+                                           const std::map<int, int>& sizes_left, std::uint64_t ion,
+                                           std::uint64_t level) const
+{
+    const int N = int(nu.size());
+    std::map<int, int> pool;  // units -> steps still to place
+    for (const auto& [units, total] : sizes_left)
+        pool[units] = std::max(0, total - int(std::count(steps.begin(), steps.end(), units)));
+    int free_total = int(std::count(steps.begin(), steps.end(), 0));
+
+    struct Stretch {
+        int from;
+        std::vector<int> free;
+        long deficit;
+    };
+    std::vector<Stretch> stretches;
+    for (int a = 0, b = 1; b < N; ++b) {
+        if (std::isnan(nu[std::size_t(b)]))
+            continue;
+        const auto units = [&](int c) { return long(std::nearbyint((nu[std::size_t(c)] - o) / unit)); };
+        Stretch s{a, {}, units(b) - units(a)};
+        for (int j = a; j < b; ++j) {
+            const int f = steps[std::size_t(j)];
+            s.deficit -= f > 0 ? f : regular;
+            if (f == 0)
+                s.free.push_back(j);
+        }
+        stretches.push_back(std::move(s));
+        a = b;
+    }
+    // The stretch with the most free steps takes what the others leave of the pool, so it comes last.
+    std::vector<std::size_t> order(stretches.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto fewer = [](const Stretch& x, const Stretch& y) { return x.free.size() < y.free.size(); };
+    const auto widest = std::max_element(stretches.begin(), stretches.end(), fewer);
+    if (widest != stretches.end())
+        std::rotate(order.begin() + (widest - stretches.begin()), order.begin() + (widest - stretches.begin()) + 1,
+                    order.end());
+
+    for (std::size_t o_ = 0; o_ < order.size(); ++o_) {
+        const Stretch& s = stretches[order[o_]];
+        const bool last = o_ + 1 == order.size();
+        // Steps of each size: near the stretch's share of the pool (all of it for the last), chosen
+        // size by size so that the later sizes can still make up the deficit exactly.
+        std::vector<std::pair<int, int>> sizes;
+        for (const auto& [units, left] : pool)
+            if (std::any_of(s.free.begin(), s.free.end(), [&, u = units](int j) { return allowed(u, j); }))
+                sizes.push_back({units, left});
+        const long D = std::max(0L, s.deficit);
+        std::vector<std::vector<char>> reach(sizes.size() + 1, std::vector<char>(std::size_t(D + 1), 0));
+        reach[sizes.size()][0] = 1;
+        for (std::size_t i = sizes.size(); i-- > 0;) {
+            const long e = sizes[i].first - regular;
+            for (long v = 0; v <= D; ++v)
+                for (long k = 0; k <= sizes[i].second && k * e <= v && !reach[i][std::size_t(v)]; ++k)
+                    reach[i][std::size_t(v)] = reach[i + 1][std::size_t(v - k * e)];
+        }
+        std::vector<int> pieces;
+        long sum = 0, v = D;
+        const bool exact = reach[0][std::size_t(D)];
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const long e = sizes[i].first - regular;
+            const long share =
+                last || free_total == 0
+                    ? sizes[i].second
+                    : long(std::floor(double(sizes[i].second) * double(s.free.size()) / double(free_total) + 0.5));
+            long best = exact ? -1 : std::min(share, v / e);
+            if (exact)
+                for (long k = 0; k <= sizes[i].second && k * e <= v; ++k)
+                    if (reach[i + 1][std::size_t(v - k * e)] &&
+                        (best < 0 || std::labs(k - share) < std::labs(best - share)))
+                        best = k;
+            v -= best * e;
+            sum += best * e;
+            pool[sizes[i].first] -= int(best);
+            pieces.insert(pieces.end(), std::size_t(best), sizes[i].first);
+        }
+        // Where the pool cannot make up the deficit, steps of two units and one above the regular.
+        const bool two_allowed =
+            std::any_of(s.free.begin(), s.free.end(), [&](int j) { return allowed(regular + 2, j); });
+        for (; two_allowed && sum + 2 <= s.deficit; sum += 2)
+            pieces.push_back(regular + 2);
+        for (; sum < s.deficit; ++sum)
+            pieces.push_back(regular + 1);
+        // Spread evenly over the free steps, in an order set by the hash; a piece that may not stand at
+        // its place takes the nearest free step where it may.
+        for (std::size_t i = pieces.size(); i > 1; --i)
+            std::swap(pieces[i - 1],
+                      pieces[std::size_t(korvane::detail::unit_hash(ion, level, 2, s.from, i) * double(i))]);
+        const std::size_t P = std::min(pieces.size(), s.free.size());
+        std::vector<char> taken(s.free.size(), 0);
+        for (std::size_t i = 0; i < P; ++i) {
+            const long at = long((2 * i + 1) * s.free.size() / (2 * P));
+            for (long d = 0; d < 2 * long(s.free.size()); ++d) {
+                const long c = d % 2 ? at - (d + 1) / 2 : at + d / 2;
+                if (c >= 0 && c < long(s.free.size()) && !taken[std::size_t(c)] &&
+                    allowed(pieces[i], s.free[std::size_t(c)])) {
+                    taken[std::size_t(c)] = 1;
+                    steps[std::size_t(s.free[std::size_t(c)])] = pieces[i];
+                    break;
+                }
+            }
+        }
+        free_total -= int(s.free.size());
+    }
+    std::vector<long> m(std::size_t(N), 0);
+    for (int j = 1; j < N; ++j) {
+        const int f = steps[std::size_t(j - 1)];
+        m[std::size_t(j)] = m[std::size_t(j - 1)] + (f > 0 ? f : regular);
+    }
+    return m;
+}
+
+inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int digits, std::uint64_t ion,
+                                                std::uint64_t level) const
+{
+    const double o = std::isnan(origin) ? fitted_origin(nu, digits) : origin;
+    const std::map<int, int> sizes = filled_counts(nu, o);
+    std::vector<int> steps = fixed;
+    std::vector<long> m = units_at(nu, steps, o, sizes, ion, level);
+    for (const Wide& w : wide) {  // a stated wide step at the column where its lower end falls
+        const long target = long(std::nearbyint((w.from - o) / unit));
+        std::size_t j = std::size_t(std::lower_bound(m.begin(), m.end(), target) - m.begin());
+        if (j == m.size() || (j > 0 && target - m[j - 1] <= m[j] - target))
+            j = j > 0 ? j - 1 : 0;
+        steps[j] = w.units;
+        nu[j] = w.from;
+        nu[j + 1] = w.to;
+    }
+    if (!wide.empty())
+        m = units_at(nu, steps, o, sizes, ion, level);
+    std::vector<double> grid(nu.size());
+    for (std::size_t j = 0; j < nu.size(); ++j)
+        grid[j] = std::isnan(nu[j]) ? korvane::detail::round_significant(o + double(m[j]) * unit, digits) : nu[j];
+    return grid;
+}
+
+}  // namespace korvane::element::detail

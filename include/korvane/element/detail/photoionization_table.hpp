@@ -1,0 +1,1015 @@
+#pragma once
+// The builder of the photoionization tables. A description says what a table is: its width, its stated
+// pairs and features, the rules of its grid and background and the layout of its copied and zero
+// columns. The builder places the stated values exactly and models the others, always in one order:
+//   layout       which columns are data, which copy another's values, which are zeros of gaps;
+//   frequencies  the stated ones, the seeds of the grid rule (geometric head, threshold, low-frequency
+//                steps, ...), the pairs placed by their frequency, then the grid rule itself
+//                (log-linear in the column, a photon-energy mesh, a uniform mesh or a lattice);
+//   background   the cross sections of the table's course: stated ones and the seeds of the laws
+//                (head, inverse-cube tails, a power law under edges and feet), log-linear between them;
+//   variation    a ripple keyed by the one hash, then rounding to the data set's digits, strictly
+//                inside the stated extremes and ranges;
+//   features     heads and tails on their laws, held values, resonances of modelled height;
+//   constraints  the smallest value within the first columns, monotone stretches, repeated values;
+//   copies and zeros, and last equal neighbours, removed where the table may not have them.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "korvane/detail/decimal.hpp"
+#include "korvane/detail/hash.hpp"
+#include "korvane/element/detail/photoionization_grids.hpp"
+#include "korvane/element/detail/photoionization_laws.hpp"
+#include "korvane/types.hpp"
+
+namespace korvane::element::detail {
+
+struct CrossSectionPoint {
+    double nu;     // s-1
+    double sigma;  // cm2
+};
+
+class CrossSectionTable {
+  public:
+    // `columns` pairs from `first` to `last`; an unknown value is left to the model.
+    CrossSectionTable(int columns, CrossSectionPoint first, CrossSectionPoint last) : columns_(columns)
+    {
+        point(0, first);
+        point(columns - 1, last);
+    }
+
+    // Significant digits of the stored frequencies and cross sections (by default six and three).
+    CrossSectionTable& digits(int frequency, int cross_section)
+    {
+        nu_digits_ = frequency;
+        sigma_digits_ = cross_section;
+        return *this;
+    }
+
+    // ---- Grid rules and the laws that go with them.
+
+    // The leading columns form the geometric head: from one column to the next the frequency falls by
+    // e^-0.02 and the cross section rises by e^0.06, its inverse cube.
+    CrossSectionTable& tail(int columns) { return head_of(columns, HeadLaw::geometric); }
+    // A geometric head whose cross sections are one inverse cube S / nu^3 over the stored frequencies;
+    // the listed columns hold one unit of the last frequency digit more than the rounded law.
+    CrossSectionTable& head(int columns, std::initializer_list<int> one_unit_up = {})
+    {
+        up_.assign(one_unit_up);
+        return head_of(columns, HeadLaw::inverse_cube);
+    }
+    // The step out of the head (frequency ratio) and how far below the head's inverse cube the first
+    // column after it lies.
+    CrossSectionTable& seam(double ratio, double below_line = 0.1)
+    {
+        seam_ratio_ = ratio;
+        below_line_ = below_line;
+        return *this;
+    }
+    // The last `columns` columns form a sparse stretch from `nu_top` down, starting at `sigma_share`
+    // of the last cross section and without ripple; with `threshold_mesh` its last seven columns lie
+    // on the data set's common mesh above the lowest frequency.
+    CrossSectionTable& sparse(int columns, double nu_top, double sigma_share, bool threshold_mesh)
+    {
+        sparse_ = columns;
+        sparse_top_ = nu_top;
+        sparse_share_ = sigma_share;
+        threshold_mesh_ = threshold_mesh;
+        return *this;
+    }
+    // A head anchored at its last column: the frequencies of the leading `columns` columns fall by
+    // e^-0.02 per column down to it (from the first if it is not stated), and each cross section is
+    // the anchor's times (anchor frequency / own frequency)^3 from the stored frequencies. An anchor
+    // cross section left to the model is the one that gives the first column's stated value back.
+    CrossSectionTable& inverse_cube_tail(int columns)
+    {
+        anchored_tail_ = columns;
+        return *this;
+    }
+    // The closing tail of an ascending table, from `column` to the last: the frequency grows by e^0.02
+    // into it and the cross section is that of its first pair times (nu_first / nu)^3; a first cross
+    // section left to the model is the one whose law best meets the stated values of the tail.
+    CrossSectionTable& closing_tail(int column)
+    {
+        closing_tail_ = column;
+        return *this;
+    }
+    // The ionization threshold of an ascending table: where the leading stated frequencies lie below
+    // it, the next column sits at the threshold (rounded up).
+    CrossSectionTable& threshold(double nu)
+    {
+        threshold_ = nu;
+        return *this;
+    }
+    // The last columns lie at fixed steps above the lowest frequency: steps[0] between the last two
+    // columns, steps[1] between the two before, and so on for `count` steps.
+    CrossSectionTable& low_end(const double* steps, int count)
+    {
+        low_end_.assign(steps, steps + count);
+        return *this;
+    }
+    // The cross sections lie on the power law through the end of the head and the last column where
+    // an edge of a gap, a foot of a spike or peak, or the start of a rise is not stated.
+    CrossSectionTable& power_law()
+    {
+        power_law_ = true;
+        return *this;
+    }
+    // The frequencies step through runs of fixed photon-energy steps, {count, step} from column 0 on:
+    // between stated frequencies they are linear in the accumulated step.
+    CrossSectionTable& mesh(std::initializer_list<std::pair<int, double>> runs)
+    {
+        mesh_.assign(runs.begin(), runs.end());
+        return *this;
+    }
+    // Column j stands at the first frequency plus j `step`s (s-1).
+    CrossSectionTable& uniform_mesh(double step)
+    {
+        uniform_step_ = step;
+        return *this;
+    }
+    // The column of a frequency on the uniform mesh.
+    int column_of(double nu) const { return int(std::nearbyint((nu - stated_.front().nu) / uniform_step_)); }
+    // Every frequency is a whole number of `unit`s (s-1) above the origin; the regular step is `regular`
+    // units.
+    CrossSectionTable& lattice(double unit, int regular)
+    {
+        lattice_.unit = unit;
+        lattice_.regular = regular;
+        lattice_.fixed.assign(std::size_t(columns_ - 1), 0);
+        return *this;
+    }
+    // The exact lattice origin; without it the first frequency moved within its last digit so that the
+    // lattice meets as many stated frequencies as it can.
+    CrossSectionTable& origin(double nu)
+    {
+        lattice_.origin = nu;
+        return *this;
+    }
+    // Lattice steps of `units` after each of `after_columns` (the step after column j leads to column
+    // j + 1), those before step `below` only.
+    template <class Columns>
+    CrossSectionTable& steps(int units, const Columns& after_columns, int below = std::numeric_limits<int>::max())
+    {
+        for (int j : after_columns)
+            if (j < below)
+                lattice_.fixed[std::size_t(j)] = units;
+        return *this;
+    }
+    CrossSectionTable& steps(int units, std::initializer_list<int> after_columns)
+    {
+        return steps<std::initializer_list<int>>(units, after_columns);
+    }
+    // The row holds `total` steps of `units`; those not placed by `steps` are spread.
+    CrossSectionTable& count(int units, int total)
+    {
+        lattice_.counts[units] = total;
+        return *this;
+    }
+    // The row holds `total` longer steps in all; those that neither `steps` nor `count` give are the
+    // lattice's filler.
+    CrossSectionTable& wider(int total)
+    {
+        lattice_.wider = total;
+        return *this;
+    }
+    // Steps `from` to `to` (inclusive) are regular unless placed by `steps`.
+    CrossSectionTable& regular(int from, int to)
+    {
+        for (int j = from; j <= to && j < columns_ - 1; ++j)
+            if (lattice_.fixed[std::size_t(j)] == 0)
+                lattice_.fixed[std::size_t(j)] = -1;
+        return *this;
+    }
+    // A step of `units` from the stated frequency `from` to the stated frequency `to`, its column
+    // following from the lattice.
+    CrossSectionTable& wide_step(double from, int units, double to)
+    {
+        lattice_.wide.push_back({from, units, to});
+        return *this;
+    }
+    // No modelled step of `units` among steps `from` to `to`.
+    CrossSectionTable& without(int units, int from, int to)
+    {
+        lattice_.without.push_back({units, from, to});
+        return *this;
+    }
+
+    // ---- Stated values.
+
+    CrossSectionTable& point(int column, CrossSectionPoint p) { return state(column, p, Kind::course); }
+    // Consecutive stated pairs from `column` on.
+    CrossSectionTable& points(int column, std::initializer_list<CrossSectionPoint> ps)
+    {
+        for (const CrossSectionPoint& p : ps)
+            point(column++, p);
+        return *this;
+    }
+    CrossSectionTable& points(int column, const std::vector<CrossSectionPoint>& ps)
+    {
+        for (const CrossSectionPoint& p : ps)
+            point(column++, p);
+        return *this;
+    }
+    // A stated frequency whose cross section is left to the model.
+    CrossSectionTable& frequency(int column, double nu) { return point(column, {nu, unknown}); }
+    // A stated cross section whose frequency is left to the model.
+    CrossSectionTable& cross_section(int column, double sigma) { return point(column, {unknown, sigma}); }
+    CrossSectionTable& cross_sections(std::initializer_list<int> columns, double sigma)
+    {
+        for (int c : columns)
+            cross_section(c, sigma);
+        return *this;
+    }
+    // The last pair.
+    CrossSectionTable& last(CrossSectionPoint p) { return point(columns_ - 1, p); }
+    // A stated cross section over columns `from` to `to` (a run of equal values).
+    CrossSectionTable& run(int from, int to, double sigma)
+    {
+        for (int c = from; c <= to; ++c)
+            cross_section(c, sigma);
+        return *this;
+    }
+    // A point of the background that the model chooses: it shapes the course but is not stated.
+    CrossSectionTable& course(int column, double sigma) { return state(column, {unknown, sigma}, Kind::guide); }
+    // A stated pair whose column is not stated: it takes the free column whose modelled frequency lies
+    // nearest its own.
+    CrossSectionTable& at(CrossSectionPoint p) { return float_run({p}, Kind::course); }
+    // Stated pairs in consecutive columns whose place follows from their frequencies, off the background
+    // (a cross section left unknown stays on it).
+    CrossSectionTable& near(std::initializer_list<CrossSectionPoint> ps) { return float_run(ps, Kind::spike); }
+    // Stated pairs off the background (a resonance, a dip) in consecutive columns from `column` on;
+    // the background does not bend to them, and with a power law their neighbours lie on it.
+    CrossSectionTable& spikes(int column, std::initializer_list<CrossSectionPoint> ps)
+    {
+        const int from = column;
+        for (const CrossSectionPoint& p : ps)
+            state(column++, p, Kind::spike);
+        return feet(from - 1).feet(column);
+    }
+    CrossSectionTable& spike(int column, CrossSectionPoint p) { return spikes(column, {p}); }
+    CrossSectionTable& spike(CrossSectionPoint p) { return float_run({p}, Kind::spike); }
+    // A narrow resonance at a stated pair: 0.4 of its height one column to either side, the background
+    // two columns away (where those columns are not stated).
+    CrossSectionTable& peak(int column, CrossSectionPoint p)
+    {
+        state(column, p, Kind::spike);
+        for (int side : {-1, 1})
+            state(column + side, {unknown, 0.4 * p.sigma}, Kind::guide);
+        return feet(column - 2).feet(column + 2);
+    }
+    // The stated extremes: the largest cross section a spike, the smallest one on the course or, as the
+    // deepest, a spike; modelled values stay strictly inside them.
+    CrossSectionTable& largest(int column, CrossSectionPoint p)
+    {
+        largest_ = p.sigma;
+        return spike(column, p);
+    }
+    CrossSectionTable& largest(CrossSectionPoint p)
+    {
+        largest_ = p.sigma;
+        return spike(p);
+    }
+    CrossSectionTable& smallest(int column, CrossSectionPoint p)
+    {
+        smallest_ = p.sigma;
+        return point(column, p);
+    }
+    CrossSectionTable& smallest(CrossSectionPoint p)
+    {
+        smallest_ = p.sigma;
+        return at(p);
+    }
+    CrossSectionTable& deepest(int column, CrossSectionPoint p)
+    {
+        smallest_ = p.sigma;
+        return spike(column, p);
+    }
+    CrossSectionTable& deepest(CrossSectionPoint p)
+    {
+        smallest_ = p.sigma;
+        return spike(p);
+    }
+    // A single-column resonance of modelled height, `factor` times the background there.
+    CrossSectionTable& resonance(int column, double factor)
+    {
+        resonances_.push_back({column, factor});
+        return *this;
+    }
+    // `count` single-column resonances of modelled height between `lo` and `hi`, spread evenly over
+    // columns `from` to `to` but for stated columns and their neighbours.
+    CrossSectionTable& resonances(int from, int to, int count, double lo, double hi)
+    {
+        dense_.push_back({from, to, lo, hi, count});
+        return *this;
+    }
+    // The row holds the stated `value` somewhere in columns `from` to `to`: at the modelled column there
+    // whose value is nearest to it (in logarithm) and whose ranges admit it.
+    CrossSectionTable& holds(int from, int to, double value)
+    {
+        holds_.push_back({from, to, value, value});
+        return *this;
+    }
+    // The cross section rises at every column from `column` to the last, and falls into `column`.
+    CrossSectionTable& rising_from(int column)
+    {
+        rise_ = column;
+        return feet(column);
+    }
+
+    // ---- Layout of copies and zeros.
+
+    // `column` repeats the column before it, both rows.
+    CrossSectionTable& repeat(int column)
+    {
+        repeats_.push_back(column);
+        return *this;
+    }
+    // The column just before the first gap repeats the column before it.
+    CrossSectionTable& doubled_before_first_gap()
+    {
+        doubled_ = true;
+        return *this;
+    }
+    // A gap: zero cross sections at `column` and `column` + 1, the first at the frequency a of the
+    // column before, the second at the frequency b of the column after (unknown: left to the model).
+    // An edge whose cross section is not stated lies on the background.
+    CrossSectionTable& gap(int column, double a = unknown, double b = unknown)
+    {
+        gaps_.push_back({column, 2, unknown, unknown});
+        frequency(column - 1, a);
+        frequency(column + 2, b);
+        return feet(column - 1).feet(column + 2);
+    }
+    CrossSectionTable& gap(int column, CrossSectionPoint before, CrossSectionPoint after)
+    {
+        gap(column);
+        return point(column - 1, before).point(column + 2, after);
+    }
+    // Two gaps back to back: four zeros from `column` on, the inner two at the frequencies b and c (b
+    // below c), the outer two repeating their neighbours.
+    CrossSectionTable& empty_segment(int column, double b, double c)
+    {
+        gaps_.push_back({column, 4, b, c});
+        return *this;
+    }
+    // A flat step from `column` on: the pair (a, s1) twice, then (b, s1) and (b, s2) with b beyond a;
+    // with `closing_twice`, (b, s2) once more.
+    CrossSectionTable& flat_step(int column, bool closing_twice = false)
+    {
+        flat_steps_.push_back({column, closing_twice});
+        return *this;
+    }
+
+    // ---- Variation and constraints.
+
+    // The keys of the modelled variation (by default the bits of the first frequency).
+    CrossSectionTable& key(std::uint64_t ion, std::uint64_t level)
+    {
+        keyed_ = true;
+        key_ = {ion, level};
+        return *this;
+    }
+    // Modelled cross sections between the head and the sparse stretch are multiplied by a factor
+    // between e^low and e^high, fixed by the keys and the column.
+    CrossSectionTable& ripple(double low, double high)
+    {
+        ripple_ = {low, high};
+        return *this;
+    }
+    // Columns `from` to `to` follow the background without ripple.
+    CrossSectionTable& smooth(int from, int to)
+    {
+        smooth_.push_back({from, to, 0.0, 0.0});
+        return *this;
+    }
+    // Columns `from` to `to` follow the background without ripple and change at every column.
+    CrossSectionTable& monotone(int from, int to)
+    {
+        monotone_.push_back({from, to, 0.0, 0.0});
+        return smooth(from, to);
+    }
+    // The modelled values of columns `from` to `to` lie strictly inside (lo, hi) (unknown: no bound).
+    CrossSectionTable& within(int from, int to, double lo, double hi)
+    {
+        ranges_.push_back({from, to, lo, hi});
+        return *this;
+    }
+    // The smallest cross section lies within the first `columns` columns: modelled values further on
+    // that fall below it are mirrored above it.
+    CrossSectionTable& smallest_within(int columns)
+    {
+        smallest_within_ = columns;
+        return *this;
+    }
+    // The cross section of `column` + 1 repeats that of `column`.
+    CrossSectionTable& equal_next(int column)
+    {
+        equal_next_.push_back(column);
+        return *this;
+    }
+    // No modelled cross section equals a stated neighbour, so that stated runs of equal values keep
+    // their length.
+    CrossSectionTable& apart_from_stated()
+    {
+        neighbours_ = std::max(neighbours_, Neighbours::apart_from_stated);
+        return *this;
+    }
+    // No modelled cross section equals a neighbour, but for the first `ties` pairs met.
+    CrossSectionTable& distinct()
+    {
+        neighbours_ = Neighbours::distinct;
+        return *this;
+    }
+    CrossSectionTable& ties(int count)
+    {
+        ties_ = count;
+        return distinct();
+    }
+
+    BivariateTable build() const;
+
+  private:
+    // A stated cross section lies on the course (the background is log-linear between such values), is
+    // a spike off it, is a guide that shapes the course without being stated, or is a foot, where the
+    // course takes the power law's value.
+    enum class Kind : unsigned char { course, spike, guide, foot };
+    enum class HeadLaw : unsigned char { geometric, inverse_cube };
+    enum class Neighbours : unsigned char { any, apart_from_stated, distinct };
+    struct Stated {
+        int column;
+        double nu, sigma;
+        Kind kind;
+    };
+    struct Floating {
+        std::vector<CrossSectionPoint> run;
+        Kind kind;
+    };
+    struct Range {
+        int from, to;
+        double lo, hi;
+    };
+    struct Gap {
+        int column, width;
+        double b, c;
+    };
+    struct FlatStep {
+        int column;
+        bool closing_twice;
+    };
+    struct Resonance {
+        int column;
+        double factor;
+    };
+    struct Dense {
+        int from, to;
+        double lo, hi;
+        int count;
+    };
+
+    struct Work;
+
+    CrossSectionTable& state(int column, CrossSectionPoint p, Kind kind)
+    {
+        stated_.push_back({column, p.nu, p.sigma, kind});
+        return *this;
+    }
+    CrossSectionTable& float_run(std::vector<CrossSectionPoint> run, Kind kind)
+    {
+        floating_.push_back({std::move(run), kind});
+        return *this;
+    }
+    CrossSectionTable& feet(int column) { return state(column, {unknown, unknown}, Kind::foot); }
+    CrossSectionTable& head_of(int columns, HeadLaw law)
+    {
+        head_ = columns;
+        head_law_ = law;
+        return *this;
+    }
+
+    int columns_;
+    int nu_digits_ = 6, sigma_digits_ = 3;
+    // grid rules
+    int head_ = 0;
+    HeadLaw head_law_ = HeadLaw::geometric;
+    std::vector<int> up_;
+    double seam_ratio_ = 1.05, below_line_ = 0.1;
+    int sparse_ = 0;
+    double sparse_top_ = 0.0, sparse_share_ = 1.0;
+    bool threshold_mesh_ = false;
+    int anchored_tail_ = 0;
+    int closing_tail_ = -1;
+    double threshold_ = unknown;
+    std::vector<double> low_end_;
+    bool power_law_ = false;
+    std::vector<std::pair<int, double>> mesh_;
+    double uniform_step_ = unknown;
+    Lattice lattice_;
+    // stated values
+    std::vector<Stated> stated_;
+    std::vector<Floating> floating_;
+    double largest_ = unknown, smallest_ = unknown;
+    std::vector<Resonance> resonances_;
+    std::vector<Dense> dense_;
+    std::vector<Range> holds_;
+    int rise_ = -1;
+    // layout
+    std::vector<int> repeats_;
+    bool doubled_ = false;
+    std::vector<Gap> gaps_;
+    std::vector<FlatStep> flat_steps_;
+    // variation and constraints
+    bool keyed_ = false;
+    std::pair<std::uint64_t, std::uint64_t> key_{0, 0};
+    std::pair<double, double> ripple_{0.0, 0.0};
+    std::vector<Range> smooth_, monotone_, ranges_;
+    int smallest_within_ = 0;
+    std::vector<int> equal_next_;
+    Neighbours neighbours_ = Neighbours::any;
+    int ties_ = 0;
+};
+
+// The working state of one build, filled stage by stage.
+struct CrossSectionTable::Work {
+    const CrossSectionTable& d;
+    const int N;
+    const std::size_t n;
+    const double nu0, sigma0, nu_last, sigma_last;
+    std::uint64_t key0, key1;  // of the variation
+    double hi, lo;             // the stated extremes (or none)
+    int bottom;                // the first column of the sparse stretch
+    std::vector<int> nu_from, sigma_from, data;  // the sources of each column's values; the data columns
+    std::vector<char> zero, is_data, fixed;
+    std::vector<double> nu, course, value;
+    std::vector<double> accumulated;  // the photon energy of the mesh's steps
+    std::size_t tail_start = 0;       // the closing tail's first data column, as a position in `data`
+    int anchor = -1;                  // the anchor of an inverse-cube tail
+    bool modelled_anchor = false;
+    std::vector<Stated> placed;       // the pairs placed by their frequency
+    BivariateTable table;
+
+    explicit Work(const CrossSectionTable& description)
+        : d(description), N(description.columns_), n(std::size_t(N)), nu0(d.stated_[0].nu), sigma0(d.stated_[0].sigma),
+          nu_last(d.stated_[1].nu), sigma_last(d.stated_[1].sigma),
+          hi(std::isnan(d.largest_) ? std::numeric_limits<double>::infinity() : d.largest_),
+          lo(std::isnan(d.smallest_) ? 0.0 : d.smallest_), bottom(N - d.sparse_)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &nu0, sizeof bits);
+        key0 = d.keyed_ ? d.key_.first : bits;
+        key1 = d.keyed_ ? d.key_.second : 0;
+    }
+    double round_nu(double v) const { return korvane::detail::round_significant(v, d.nu_digits_); }
+    double round_sigma(double v) const { return korvane::detail::round_significant(v, d.sigma_digits_); }
+    double T(int c) const { return table(0, c); }
+    // One unit of the last stored digit of a cross section.
+    double unit(double v) const { return korvane::detail::last_digit_unit(v, d.sigma_digits_); }
+    static int source(const std::vector<int>& from, int c)
+    {
+        while (from[std::size_t(c)] != c)
+            c = from[std::size_t(c)];
+        return c;
+    }
+    static bool in_any(const std::vector<Range>& ranges, int c)
+    {
+        return std::any_of(ranges.begin(), ranges.end(), [c](const Range& r) { return r.from <= c && c <= r.to; });
+    }
+    // The bounds (l, h) of column c narrowed by the stated ranges over it.
+    std::pair<double, double> bounds(int c, double l, double h) const
+    {
+        for (const Range& r : d.ranges_)
+            if (r.from <= c && c <= r.to) {
+                l = std::isnan(r.lo) ? l : std::max(l, r.lo);
+                h = std::isnan(r.hi) ? h : std::min(h, r.hi);
+            }
+        return {l, h};
+    }
+    // A rounded value moved strictly inside (l, h), by one unit of its last digit.
+    double inside(double v, double l, double h) const
+    {
+        if (v >= h)
+            v = round_sigma(h - unit(h));
+        if (v <= l)
+            v = round_sigma(l + unit(l));
+        return v;
+    }
+    // The grid rule: all frequencies from the known ones.
+    std::vector<double> grid(std::vector<double> g) const
+    {
+        if (d.lattice_.regular > 0)
+            return d.lattice_.frequencies(g, d.nu_digits_, key0, key1);
+        if (!std::isnan(d.uniform_step_)) {
+            for (int j = 0; j < N; ++j)
+                if (std::isnan(g[std::size_t(j)]))
+                    g[std::size_t(j)] = round_nu(nu0 + double(j) * d.uniform_step_);
+            return g;
+        }
+        fill_between(g, data, d.mesh_.empty(), d.mesh_.empty() ? nullptr : &accumulated);
+        return g;
+    }
+    void lay_out();
+    void frequencies();
+    void background();
+    void vary_and_round();
+    void features();
+    void constraints();
+    void copies_and_zeros();
+    void equal_neighbours();
+};
+
+// Layout: each column takes its frequency and its cross section from a data column (itself,
+// or the one it repeats), or is a zero of a gap.
+inline void CrossSectionTable::Work::lay_out()
+{
+    nu_from.assign(n, 0);
+    sigma_from.assign(n, 0);
+    zero.assign(n, 0);
+    for (int c = 0; c < N; ++c)
+        nu_from[std::size_t(c)] = sigma_from[std::size_t(c)] = c;
+    int first_gap = N;
+    for (const Gap& g : d.gaps_) {
+        for (int c = g.column; c < g.column + g.width; ++c)
+            zero[std::size_t(c)] = 1;
+        first_gap = std::min(first_gap, g.column);
+    }
+    std::vector<int> repeats = d.repeats_;
+    if (d.doubled_)
+        repeats.push_back(first_gap - 1);
+    for (int c : repeats)
+        nu_from[std::size_t(c)] = sigma_from[std::size_t(c)] = c - 1;
+    for (const FlatStep& s : d.flat_steps_) {
+        const std::size_t c = std::size_t(s.column);
+        nu_from[c + 1] = sigma_from[c + 1] = int(c);
+        nu_from[c + 2] = int(c) + 3;
+        sigma_from[c + 2] = int(c);
+        if (s.closing_twice)
+            nu_from[c + 4] = sigma_from[c + 4] = int(c) + 3;
+    }
+    for (int c = 0; c < N; ++c)
+        if (!zero[std::size_t(c)] && nu_from[std::size_t(c)] == c && sigma_from[std::size_t(c)] == c)
+            data.push_back(c);
+    is_data.assign(n, 0);
+    for (int c : data)
+        is_data[std::size_t(c)] = 1;
+}
+
+// Grid: the seeds of the grid rules, the stated frequencies, the pairs placed by frequency.
+inline void CrossSectionTable::Work::frequencies()
+{
+    nu.assign(n, unknown);
+    for (int c = 0; c < d.head_; ++c) {  // the inverse cube's head holds stored frequencies from the start
+        const double geometric = nu0 * std::exp(-0.02 * c);
+        nu[std::size_t(c)] = d.head_law_ == HeadLaw::inverse_cube ? round_nu(geometric) : geometric;
+    }
+    for (int c : d.up_) {
+        double& v = nu[std::size_t(c)];
+        v = round_nu(v + korvane::detail::last_digit_unit(v, d.nu_digits_));
+    }
+    if (d.head_ > 0 && d.head_ < bottom && d.head_law_ == HeadLaw::inverse_cube)
+        nu[std::size_t(d.head_)] = nu[std::size_t(d.head_ - 1)] / d.seam_ratio_;
+    if (d.sparse_ > 0) {
+        // The distances (s-1) of the last seven columns above the lowest frequency on the common mesh.
+        static constexpr double threshold_offsets[7] = {1.65426e14, 1.402305e14, 1.14144e14, 8.71245e13,
+                                                        5.9126e13,  3.0102e13,   0.0};
+        nu[std::size_t(bottom)] = d.sparse_top_;
+        if (d.threshold_mesh_)
+            for (int q = 0; q < 7; ++q)
+                nu[std::size_t(N - 7 + q)] = nu_last + threshold_offsets[q];
+    }
+    double above = nu_last;
+    for (std::size_t k = 0; k < d.low_end_.size(); ++k)
+        nu[std::size_t(N - 2 - int(k))] = (above += d.low_end_[k]);
+    for (const Stated& s : d.stated_)
+        if (!std::isnan(s.nu))
+            nu[std::size_t(source(nu_from, s.column))] = s.nu;
+    if (d.anchored_tail_ > 1) {
+        const std::size_t a = std::size_t(d.anchored_tail_ - 1);
+        if (std::isnan(nu[a]))
+            nu[a] = nu[0] * std::exp(-0.02 * double(a));
+        for (std::size_t c = 1; c < a; ++c)
+            if (std::isnan(nu[c]))
+                nu[c] = nu[a] * std::exp(0.02 * double(a - c));
+    }
+    if (!std::isnan(d.threshold_)) {
+        std::size_t p = 0;
+        while (p < data.size() && !std::isnan(nu[std::size_t(data[p])]) && nu[std::size_t(data[p])] < d.threshold_)
+            ++p;
+        if (p < data.size() && std::isnan(nu[std::size_t(data[p])]))
+            nu[std::size_t(data[p])] = korvane::detail::round_significant_up(d.threshold_, d.nu_digits_);
+    }
+    tail_start = data.size();
+    if (d.closing_tail_ >= 0) {
+        const int tail = source(nu_from, d.closing_tail_);
+        tail_start = std::size_t(std::lower_bound(data.begin(), data.end(), tail) - data.begin());
+        std::size_t p = tail_start;
+        while (p < data.size() && std::isnan(nu[std::size_t(data[p])]))
+            ++p;
+        if (p > tail_start && p < data.size())
+            nu[std::size_t(data[tail_start])] = nu[std::size_t(data[p])] * std::exp(-0.02 * double(p - tail_start));
+    }
+    if (!d.mesh_.empty()) {
+        accumulated.assign(n, 0.0);
+        int c = 0;
+        for (const auto& [count, step] : d.mesh_)
+            for (int i = 0; i < count && c + 1 < N; ++i, ++c)
+                accumulated[std::size_t(c + 1)] = accumulated[std::size_t(c)] + step;
+    }
+
+    // Pairs placed by frequency, on one grid: each run at the free columns nearest its first frequency.
+    std::vector<char> taken(n, 0);
+    for (const Stated& s : d.stated_)
+        if (s.kind != Kind::foot && (!std::isnan(s.nu) || !std::isnan(s.sigma)))
+            taken[std::size_t(source(nu_from, s.column))] = 1;
+    if (!d.floating_.empty()) {
+        const std::vector<double> g = grid(nu);
+        for (const Floating& f : d.floating_) {
+            const std::size_t length = f.run.size();
+            std::size_t best = data.size();
+            for (std::size_t p = 0; p + length <= data.size(); ++p) {
+                bool free = true;
+                for (std::size_t q = 0; q < length && free; ++q)
+                    free = !taken[std::size_t(data[p + q])] && (q == 0 || data[p + q] == data[p] + int(q));
+                const auto distance = [&](std::size_t r) {
+                    return std::abs(std::log(g[std::size_t(data[r])] / f.run.front().nu));
+                };
+                if (free && (best == data.size() || distance(p) < distance(best)))
+                    best = p;
+            }
+            for (std::size_t q = 0; best < data.size() && q < length; ++q) {
+                const int c = data[best + q];
+                taken[std::size_t(c)] = 1;
+                nu[std::size_t(c)] = f.run[q].nu;
+                placed.push_back({c, f.run[q].nu, f.run[q].sigma, f.kind});
+            }
+        }
+    }
+    nu = grid(nu);
+    table = BivariateTable(2, N);
+    for (int c : data)
+        table(0, c) = round_nu(nu[std::size_t(c)]);
+}
+
+// Background: the seeds of the laws, then the stated values, log-linear in between.
+inline void CrossSectionTable::Work::background()
+{
+    course.assign(n, unknown);
+    value.assign(n, unknown);
+    fixed.assign(n, 0);
+    for (int c = 0; c < d.head_; ++c)
+        course[std::size_t(c)] = sigma0 * std::exp(0.06 * c);
+    if (d.head_ > 0 && d.head_ < bottom && d.head_law_ == HeadLaw::inverse_cube)
+        course[std::size_t(d.head_)] = sigma0 * std::pow(nu0 / T(d.head_), 3) * (1.0 - d.below_line_);
+    if (d.sparse_ > 0)
+        course[std::size_t(bottom)] = sigma_last * d.sparse_share_;
+    const int t = std::max(d.head_ - 1, 0);
+    const PowerLaw law(nu0 * std::exp(-0.02 * t), sigma0 * std::exp(0.06 * t), nu_last, sigma_last);
+    const auto usable = [&](int c) { return c > 0 && c < N - 1 && is_data[std::size_t(c)]; };
+    std::vector<Stated> stated = d.stated_;
+    stated.insert(stated.end(), placed.begin(), placed.end());
+    for (const Kind kind : {Kind::foot, Kind::guide, Kind::course, Kind::spike})
+        for (const Stated& s : stated) {
+            if (s.kind != kind)
+                continue;
+            if (kind == Kind::foot) {  // the head's law wins over feet and guides
+                if (d.power_law_ && usable(s.column) && s.column >= d.head_)
+                    course[std::size_t(s.column)] = law(T(s.column));
+                continue;
+            }
+            if (kind == Kind::guide) {
+                if ((usable(s.column) || !d.power_law_) && s.column >= d.head_)
+                    course[std::size_t(s.column)] = s.sigma;
+                continue;
+            }
+            if (std::isnan(s.sigma))
+                continue;
+            const std::size_t c = std::size_t(source(sigma_from, s.column));
+            value[c] = s.sigma;
+            fixed[c] = 1;
+            if (kind == Kind::course)
+                course[c] = s.sigma;
+        }
+    if (d.power_law_ && d.rise_ > 0 && !fixed[std::size_t(d.rise_ - 1)] && usable(d.rise_ - 1))
+        course[std::size_t(d.rise_ - 1)] = 1.5 * std::max(course[std::size_t(d.rise_)], law(T(d.rise_ - 1)));
+    anchor = d.anchored_tail_ - 1;
+    modelled_anchor = anchor > 0 && std::isnan(value[std::size_t(anchor)]);
+    if (modelled_anchor)
+        course[std::size_t(anchor)] = sigma0 * std::pow(T(0) / T(anchor), 3.0);
+    if (tail_start < data.size()) {
+        const int first = data[tail_start];
+        if (std::isnan(value[std::size_t(first)])) {
+            std::vector<std::pair<double, double>> targets;
+            for (std::size_t p = tail_start + 1; p < data.size(); ++p)
+                if (!std::isnan(value[std::size_t(data[p])]))
+                    targets.push_back({T(data[p]), value[std::size_t(data[p])]});
+            const double estimate = sigma_last * std::pow(T(N - 1) / T(first), 3);
+            course[std::size_t(first)] = inverse_cube_anchor(T(first), estimate, targets, d.sigma_digits_, 5);
+        }
+        for (std::size_t p = tail_start + 1; p < data.size(); ++p)
+            if (std::isnan(course[std::size_t(data[p])]))
+                course[std::size_t(data[p])] = course[std::size_t(first)] * std::pow(T(first) / T(data[p]), 3);
+    }
+    fill_between(course, data, true);
+}
+
+// Variation and rounding: the ripple where the row is not smooth, strictly inside the stated
+// extremes and ranges.
+inline void CrossSectionTable::Work::vary_and_round()
+{
+    const int top = d.head_;
+    for (int c : data) {
+        if (fixed[std::size_t(c)]) {
+            table(1, c) = round_sigma(value[std::size_t(c)]);
+            continue;
+        }
+        double v = course[std::size_t(c)];
+        if (d.ripple_.first != d.ripple_.second && c > top && c < bottom && !in_any(d.smooth_, c))
+            v *= std::exp(d.ripple_.first +
+                          (d.ripple_.second - d.ripple_.first) * korvane::detail::unit_hash(key0, key1, 0, c));
+        const auto [l, h] = bounds(c, lo, hi);
+        table(1, c) = inside(round_sigma(v), l, h);
+    }
+}
+
+// Features: heads and tails on their laws, held values, resonances of modelled height.
+inline void CrossSectionTable::Work::features()
+{
+    if (d.head_ > 1 && d.head_law_ == HeadLaw::inverse_cube) {
+        const std::size_t length = std::size_t(d.head_);
+        std::vector<double> head_nu(length), head_stated(length, unknown);
+        for (int c = 0; c < d.head_; ++c) {
+            head_nu[std::size_t(c)] = T(c);
+            if (fixed[std::size_t(c)])
+                head_stated[std::size_t(c)] = table(1, c);
+        }
+        const std::vector<double> law = inverse_cube_head(head_nu, head_stated, d.sigma_digits_);
+        for (int c = 1; c < d.head_; ++c)
+            table(1, c) = law[std::size_t(c)];
+    }
+    if (anchor > 0) {
+        if (modelled_anchor)
+            table(1, anchor) = inverse_cube_anchor(T(anchor), sigma0 * std::pow(T(0) / T(anchor), 3.0),
+                                                   {{T(0), round_sigma(sigma0)}}, d.sigma_digits_, 20);
+        for (int c = 0; c < anchor; ++c)
+            if (!fixed[std::size_t(c)])
+                table(1, c) = round_sigma(table(1, anchor) * std::pow(T(anchor) / T(c), 3.0));
+    }
+    for (const Range& h : d.holds_) {
+        int best = -1;
+        double distance = std::numeric_limits<double>::infinity();
+        for (int c = std::max(0, h.from); c <= std::min(N - 1, h.to); ++c) {
+            const auto [l, u] = bounds(c, 0.0, std::numeric_limits<double>::infinity());
+            if (fixed[std::size_t(c)] || h.lo < l || h.lo > u)
+                continue;
+            const double d = std::fabs(std::log(table(1, c) / h.lo));
+            if (d < distance) {
+                distance = d;
+                best = c;
+            }
+        }
+        if (best >= 0) {
+            table(1, best) = h.lo;
+            fixed[std::size_t(best)] = 1;
+        }
+    }
+    for (const Dense& d : d.dense_)
+        for (int i = 0; i < d.count; ++i) {
+            int c = d.from + int((2 * i + 1) * std::int64_t(d.to - d.from) / (2 * d.count));
+            const auto near_stated = [&](int q) {
+                return fixed[std::size_t(q)] || (q > 0 && fixed[std::size_t(q - 1)]) ||
+                       (q + 1 < N && fixed[std::size_t(q + 1)]);
+            };
+            while (c < d.to && near_stated(c))
+                ++c;
+            if (!near_stated(c))
+                table(1, c) = round_sigma(d.lo * std::pow(d.hi / d.lo, korvane::detail::unit_hash(key0, key1, 1, c)));
+        }
+    for (const Resonance& r : d.resonances_)
+        if (!fixed[std::size_t(r.column)])
+            table(1, r.column) = inside(round_sigma(r.factor * course[std::size_t(r.column)]), 0.0, hi);
+}
+
+// The stated constraints: the smallest value within the first columns, monotone stretches, values
+// that repeat the one before.
+inline void CrossSectionTable::Work::constraints()
+{
+    if (d.smallest_within_ > 0) {
+        double least = table(1, 0);
+        for (int c = 1; c < d.smallest_within_; ++c)
+            least = std::min(least, table(1, c));
+        for (int c = d.smallest_within_; c < N; ++c)
+            if (!fixed[std::size_t(c)] && table(1, c) <= least)
+                table(1, c) = round_sigma(std::max(least * least / table(1, c), least + unit(least)));
+    }
+    for (const Range& r : d.monotone_) {
+        const double sense = course[std::size_t(r.to)] < course[std::size_t(r.from)] ? -1.0 : 1.0;
+        for (int c = r.from + 1; c <= r.to; ++c)
+            if (!fixed[std::size_t(c)] && sense * (table(1, c) - table(1, c - 1)) <= 0.0)
+                table(1, c) = round_sigma(table(1, c - 1) + sense * unit(table(1, c - 1)));
+    }
+    for (int c : d.equal_next_) {
+        table(1, c + 1) = table(1, c);
+        fixed[std::size_t(c)] = fixed[std::size_t(c + 1)] = 1;
+    }
+}
+
+// Copies take their sources' values, gaps their zeros; none of them moves again.
+inline void CrossSectionTable::Work::copies_and_zeros()
+{
+    for (int c = 0; c < N; ++c) {
+        const int a = source(nu_from, c), b = source(sigma_from, c);
+        if (a != c || b != c) {
+            table(0, c) = table(0, a);
+            table(1, c) = table(1, b);
+            fixed[std::size_t(c)] = fixed[std::size_t(a)] = fixed[std::size_t(b)] = 1;
+        }
+    }
+    for (const Gap& g : d.gaps_) {
+        const int end = g.column + g.width - 1;
+        table(0, g.column) = table(0, g.column - 1);
+        table(0, end) = table(0, end + 1);
+        if (g.width == 4) {
+            table(0, g.column + 1) = g.b;
+            table(0, g.column + 2) = g.c;
+        }
+        for (int c = g.column; c <= end; ++c) {
+            table(1, c) = 0.0;
+            fixed[std::size_t(c)] = 1;
+        }
+    }
+}
+
+// Equal neighbours: a modelled value that equals a neighbour it may not equal takes the nearest
+// value of the stored digits, up or down, that does not and stays inside the bounds.
+inline void CrossSectionTable::Work::equal_neighbours()
+{
+    if (d.neighbours_ != Neighbours::any) {
+        std::set<int> allowed;  // the left columns of the equal pairs that may stand
+        int ties = d.ties_;
+        for (int c = 0; c < N; ++c) {
+            if (fixed[std::size_t(c)])
+                continue;
+            const auto clashes = [&](double v) {
+                for (int m : {c - 1, c + 1})
+                    if (m >= 0 && m < N && (d.neighbours_ == Neighbours::distinct || fixed[std::size_t(m)]) &&
+                        table(1, m) == v && !allowed.count(std::min(c, m)))
+                        return true;
+                return false;
+            };
+            if (!clashes(table(1, c)))
+                continue;
+            if (ties > 0) {
+                for (int m : {c - 1, c + 1})
+                    if (m >= 0 && m < N && table(1, m) == table(1, c) && ties > 0 &&
+                        allowed.insert(std::min(c, m)).second)
+                        --ties;
+                continue;
+            }
+            const double v = table(1, c), step = unit(v);
+            const auto [l, h] = bounds(c, lo, hi);
+            for (int k = 1; k <= 8; ++k) {
+                const double candidate = round_sigma(v + double((k + 1) / 2) * (k % 2 ? step : -step));
+                if (candidate < h && candidate > l && !clashes(candidate)) {
+                    table(1, c) = candidate;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+inline BivariateTable CrossSectionTable::build() const
+{
+    Work work(*this);
+    work.lay_out();
+    work.frequencies();
+    work.background();
+    work.vary_and_round();
+    work.features();
+    work.constraints();
+    work.copies_and_zeros();
+    work.equal_neighbours();
+    return work.table;
+}
+
+
+// Each of `levels` receives its own copy of the table: fine-structure levels of one term share data.
+inline void place(std::vector<BivariateTable>& sigma_vs_nu_K, std::initializer_list<int> levels,
+                  const CrossSectionTable& description)
+{
+    const BivariateTable table = description.build();
+    for (int k : levels)
+        sigma_vs_nu_K[std::size_t(k)] = table;
+}
+
+// The list of an ion without photoionization data: one entry that has no columns by type.
+inline const std::vector<FixedTable<0>> no_cross_sections() { return std::vector<FixedTable<0>>(1); }
+
+}  // namespace korvane::element::detail

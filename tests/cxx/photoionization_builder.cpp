@@ -1,0 +1,63 @@
+// The rules of the photoionization table builder, each on a small synthetic description: prints every
+// table as a line "name nu_0 ... nu_N-1 | sigma_0 ... sigma_N-1" for the checks in
+// test_photoionization_builder.py.
+
+#include <cstdio>
+#include <string>
+
+#include <korvane/element/detail/photoionization_table.hpp>
+
+using korvane::element::detail::CrossSectionTable;
+using korvane::element::detail::unknown;
+
+static void print(const char* name, const CrossSectionTable& description)
+{
+    const korvane::BivariateTable table = description.build();
+    std::printf("%s", name);
+    for (int row = 0; row < 2; ++row) {
+        std::printf(row ? " |" : "");
+        for (Eigen::Index c = 0; c < table.cols(); ++c)
+            std::printf(" %.17g", table(row, c));
+    }
+    std::printf("\n");
+}
+
+int main()
+{
+    // Grid rules.
+    print("log_linear", CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}));
+    print("mesh", CrossSectionTable(5, {2e15, 1e-18}, {1e15, 1e-18}).mesh({{2, 0.2}, {2, 0.1}}));
+    print("uniform", CrossSectionTable(4, {1e15, 1e-18}, {unknown, unknown}).uniform_mesh(3.3333333e12));
+    print("lattice", CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2));
+    print("lattice_fixed_step",
+          CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2).steps(7, {0}));
+    print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));
+    print("geometric_head", CrossSectionTable(6, {1e16, 1e-18}, {5e15, 1e-16}).tail(4));
+    print("inverse_cube_tail",
+          CrossSectionTable(8, {1e16, 1.234e-18}, {2e15, 1e-16}).digits(7, 4).inverse_cube_tail(6));
+    print("threshold",
+          CrossSectionTable(5, {1e15, 1e-18}, {1e16, 1e-19}).point(1, {1.5e15, 2e-18}).threshold(1.6000004e15));
+    // Background laws and stated features.
+    print("spike", CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}).spike(2, {unknown, 5e-15}));
+    print("guide", CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-18}).course(2, 1e-16));
+    print("power_law_gap",
+          CrossSectionTable(8, {1e16, 1e-18}, {1e15, 1e-15}).power_law().gap(3, 5e15, 3e15).point(6, {unknown, 1e-17}));
+    // Stated constraints.
+    print("largest", CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}).largest(2, {unknown, 2e-17}));
+    print("within", CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}).within(1, 3, 2e-18, 1e-17));
+    print("flat", CrossSectionTable(4, {4e15, 1e-18}, {1e15, 1e-18}));
+    print("distinct", CrossSectionTable(4, {4e15, 1e-18}, {1e15, 1e-18}).distinct());
+    print("ties", CrossSectionTable(4, {4e15, 1e-18}, {1e15, 1e-18}).ties(1));
+    print("apart_from_stated",
+          CrossSectionTable(6, {6e15, 1e-18}, {1e15, 1e-18}).cross_section(4, 1e-18).apart_from_stated());
+    // Layout of copies and zeros.
+    print("repeat_and_gap", CrossSectionTable(8, {1e16, 1e-18}, {1e15, 1e-16}).repeat(2).gap(5));
+    print("empty_segment", CrossSectionTable(9, {1e16, 1e-18}, {1e15, 1e-16}).empty_segment(3, 5e15, 6e15));
+    print("flat_step", CrossSectionTable(8, {1e15, 1e-18}, {8e15, 1e-19}).flat_step(2));
+    // Variation: keyed by the one hash, within its bounds.
+    for (int level : {1, 2, 1}) {
+        const std::string name = "ripple_" + std::to_string(level);
+        print(name.c_str(), CrossSectionTable(40, {1e16, 1e-18}, {1e15, 1e-18}).ripple(-0.1, 0.0).key(7, level));
+    }
+    return 0;
+}

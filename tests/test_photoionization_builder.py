@@ -1,0 +1,155 @@
+"""The rules of the photoionization table builder, each on a small synthetic description (the C++
+program tests/cxx/photoionization_builder.cpp), against closed forms worked out here: a broken rule
+shows at the rule, not only in a finished table."""
+
+import math
+import os
+import shlex
+import shutil
+import subprocess
+from pathlib import Path
+
+import numpy as np
+import pytest
+
+ROOT = Path(__file__).resolve().parent.parent
+COMPILER = shutil.which(os.environ.get("CXX", "c++"))
+pytestmark = pytest.mark.skipif(COMPILER is None, reason="no C++ compiler")
+
+
+def rounded(v, digits):
+    return float(f"{v:.{digits - 1}e}")
+
+
+def rounded_all(values, digits):
+    return [rounded(v, digits) for v in values]
+
+
+@pytest.fixture(scope="module")
+def tables(tmp_path_factory):
+    try:
+        eigen = shlex.split(subprocess.run(["pkg-config", "--cflags", "eigen3"], capture_output=True, text=True,
+                                           check=True).stdout)
+    except (OSError, subprocess.CalledProcessError):
+        eigen = ["-I/usr/include/eigen3"]
+    program = tmp_path_factory.mktemp("builder") / "photoionization_builder"
+    source = ROOT / "tests" / "cxx" / "photoionization_builder.cpp"
+    subprocess.run([COMPILER, "-std=c++17", "-O1", f"-I{ROOT / 'include'}", *eigen, str(source), "-o", str(program)],
+                   check=True)
+    result = {}
+    for line in subprocess.run([str(program)], capture_output=True, text=True, check=True).stdout.splitlines():
+        name, rest = line.split(" ", 1)
+        nu, sigma = rest.split("|")
+        result.setdefault(name, []).append((np.array(nu.split(), float), np.array(sigma.split(), float)))
+    return {name: runs[0] if len(runs) == 1 else runs for name, runs in result.items()}
+
+
+# The default rule: log-linear in the column between the stated ends, to six and three digits.
+LOG_LINEAR = (rounded_all(1e16 * 10 ** (-np.arange(5) / 4), 6), rounded_all(1e-18 * 10 ** (np.arange(5) / 2), 3))
+
+
+@pytest.mark.parametrize("name, nu, sigma", [
+    ("log_linear", *LOG_LINEAR),
+    # Photon-energy mesh: steps 0.2, 0.2, 0.1, 0.1, so the frequency is linear in 0, 0.2, 0.4, 0.5, 0.6.
+    ("mesh", rounded_all(2e15 - 1e15 * np.array([0, 0.2, 0.4, 0.5, 0.6]) / 0.6, 6), [1e-18] * 5),
+    # Uniform mesh: the first frequency plus j steps, rounded.
+    ("uniform", rounded_all(1e15 + np.arange(4) * 3.3333333e12, 6), [1e-18] * 4),
+    # Geometric head of four columns (nu e^-0.02, sigma e^0.06 per column), then log-linear.
+    ("geometric_head",
+     rounded_all([1e16 * math.exp(-0.02 * c) for c in range(4)] + [math.sqrt(1e16 * math.exp(-0.06) * 5e15), 5e15], 6),
+     rounded_all([1e-18 * math.exp(0.06 * c) for c in range(4)] + [math.sqrt(1e-18 * math.exp(0.18) * 1e-16), 1e-16],
+                 3)),
+    # A spike stands off the background, which runs log-linear as if it were not there.
+    ("spike", LOG_LINEAR[0], LOG_LINEAR[1][:2] + [5e-15] + LOG_LINEAR[1][3:]),
+    # A guide point bends the course without being a stated pair: 1e-18, 1e-17, 1e-16, 1e-17, 1e-18.
+    ("guide", LOG_LINEAR[0], [1e-18, 1e-17, 1e-16, 1e-17, 1e-18]),
+    # The largest value: modelled values above it come down to one unit of the last digit below it.
+    ("largest", LOG_LINEAR[0], [1e-18, 3.16e-18, 2e-17, 1.99e-17, 1e-16]),
+    # A range (2e-18, 1e-17) over columns 1-3: strictly inside, by one unit.
+    ("within", LOG_LINEAR[0], [1e-18, 3.16e-18, 9.9e-18, 9.9e-18, 1e-16]),
+    # Equal neighbours: allowed by default; removed by the nearest value of the digits that differs
+    # from both neighbours (up first); the first pair met may stand with one tie; only those next to
+    # a stated value with apart_from_stated.
+    ("flat", rounded_all(4e15 / 4 ** (np.arange(4) / 3), 6), [1e-18] * 4),
+    ("distinct", rounded_all(4e15 / 4 ** (np.arange(4) / 3), 6), [1e-18, 1.01e-18, 9.9e-19, 1e-18]),
+    ("ties", rounded_all(4e15 / 4 ** (np.arange(4) / 3), 6), [1e-18, 1e-18, 1.01e-18, 1e-18]),
+    ("apart_from_stated", rounded_all(6e15 / 6 ** (np.arange(6) / 5), 6),
+     [1e-18, 1.01e-18, 1e-18, 1.01e-18, 1e-18, 1e-18]),
+])
+def test_rules_with_closed_forms(tables, name, nu, sigma):
+    got_nu, got_sigma = tables[name]
+    np.testing.assert_array_equal(got_nu, nu)
+    np.testing.assert_array_equal(got_sigma, sigma)
+
+
+@pytest.mark.parametrize("name, last, sizes, longer", [
+    # 34 units over six steps of a regular 5 with two 7s counted, or with one of them stated after
+    # column 0 and the other on the five free steps.
+    ("lattice", 1.034e15, [5, 5, 5, 5, 7, 7], {1, 4}),
+    ("lattice_fixed_step", 1.034e15, [5, 5, 5, 5, 7, 7], {0, 3}),
+    # 33 units and nothing counted: the filler makes up the 3 units with one step of 7 and one of 6.
+    ("lattice_filler", 1.033e15, [5, 5, 5, 5, 6, 7], {1, 4}),
+])
+def test_lattice_steps(tables, name, last, sizes, longer):
+    """Every frequency a whole number of 1e12 s-1 above the first; the longer steps as counted, P of
+    them over F free steps at the steps (2i + 1) F / 2P (rounded down)."""
+    nu, _ = tables[name]
+    steps = np.diff(nu) / 1e12
+    np.testing.assert_allclose(steps, np.rint(steps), rtol=0, atol=1e-3)
+    steps = np.rint(steps).astype(int)
+    assert sorted(steps) == sizes and nu[0] == 1e15 and nu[-1] == last
+    assert set(np.flatnonzero(steps > 5)) == longer
+
+
+def test_inverse_cube_tail(tables):
+    """Six leading columns at e^-0.02 per column; the anchor's cross section (column 5) is the
+    four-digit decimal whose inverse cube gives the first column's 1.234e-18 back, and every column
+    before it follows that law from the stored frequencies."""
+    nu, sigma = tables["inverse_cube_tail"]
+    np.testing.assert_array_equal(nu[:6], rounded_all(1e16 * np.exp(-0.02 * np.arange(6)), 7))
+    assert sigma[5] == rounded(1.234e-18 * (nu[0] / nu[5]) ** 3, 4)  # the decimal nearest the exact anchor
+    for c in range(5):
+        assert sigma[c] == rounded(sigma[5] * (nu[5] / nu[c]) ** 3, 4), c
+
+
+def test_threshold(tables):
+    """An ascending table whose stated frequencies lie below the threshold sits at the threshold,
+    rounded up to six digits, in the next column; the frequencies after it are log-linear."""
+    nu, _ = tables["threshold"]
+    assert nu[2] == 1.60001e15 and nu[3] == rounded(math.sqrt(1.60001e15 * 1e16), 6)
+
+
+def test_power_law_under_gap_edges(tables):
+    """The background power law runs through (1e16, 1e-18) and (1e15, 1e-15), slope -3: the unstated
+    edges of the gap lie on it; the zeros take their neighbours' frequencies."""
+    nu, sigma = tables["power_law_gap"]
+    assert list(nu[2:6]) == [5e15, 5e15, 3e15, 3e15] and list(sigma[3:5]) == [0, 0]
+    assert sigma[2] == rounded(1e-15 * 5.0 ** -3, 3) and sigma[5] == rounded(1e-15 * 3.0 ** -3, 3)
+    assert sigma[1] == rounded(math.sqrt(1e-18 * 8e-18), 3) and nu[6] == rounded(math.sqrt(3e15 * 1e15), 6)
+
+
+def test_layout_of_copies_and_zeros(tables):
+    """A repeated column copies both rows of the column before; a gap's zeros repeat the frequencies
+    of their neighbours, and neither takes part in the log-linear model (five data columns here)."""
+    nu, sigma = tables["repeat_and_gap"]
+    data = [0, 1, 3, 4, 7]
+    np.testing.assert_array_equal(nu[data], rounded_all(1e16 * 10 ** (-np.arange(5) / 4), 6))
+    np.testing.assert_array_equal(sigma[data], rounded_all(1e-18 * 10 ** (np.arange(5) / 2), 3))
+    assert (nu[2], sigma[2]) == (nu[1], sigma[1]) and (nu[5], nu[6]) == (nu[4], nu[7]) and list(sigma[5:7]) == [0, 0]
+    nu, sigma = tables["empty_segment"]
+    assert list(nu[3:7]) == [nu[2], 5e15, 6e15, nu[7]] and list(sigma[3:7]) == [0] * 4
+    nu, sigma = tables["flat_step"]
+    # (a, s1) twice, (b, s1), (b, s2): the data columns 0, 1, 2, 5, 6, 7 are log-linear from 1e15 to 8e15.
+    np.testing.assert_array_equal(nu[[0, 1, 2, 5, 6, 7]], rounded_all(1e15 * 8 ** (np.arange(6) / 5), 6))
+    assert nu[3] == nu[2] and nu[4] == nu[5] and sigma[3] == sigma[4] == sigma[2] != sigma[5]
+
+
+def test_ripple_keyed_and_bounded(tables):
+    """The ripple lowers a flat floor of 1e-18 by a factor between e^-0.1 and 1, fixed by the keys:
+    the same keys give the same row, other keys another."""
+    (nu_1, sigma_1), (nu_1b, sigma_1b) = tables["ripple_1"]
+    nu_2, sigma_2 = tables["ripple_2"]
+    inner = sigma_1[1:-1]
+    assert np.all(inner >= rounded(1e-18 * math.exp(-0.1), 3)) and np.all(inner <= 1e-18)
+    assert len(set(inner)) > 10 and np.array_equal(sigma_1, sigma_1b) and not np.array_equal(sigma_1, sigma_2)
+    assert np.array_equal(nu_1, nu_2)
