@@ -6,33 +6,17 @@ gives the module's steps."""
 import os
 import platform
 import re
-import shlex
-import shutil
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
-from pathlib import Path
 
 import numpy as np
 import pytest
 
 import korvane
 
-ROOT = Path(__file__).resolve().parent.parent
-INCLUDE = ROOT / "include"
-COMPILER = shutil.which(os.environ.get("CXX", "c++"))
-pytestmark = pytest.mark.skipif(COMPILER is None, reason="no C++ compiler")
+from cxx_compiler import INCLUDE, ROOT, compile_command, needs_compiler
 
-
-def eigen_flags():
-    try:
-        return shlex.split(subprocess.run(["pkg-config", "--cflags", "eigen3"], capture_output=True, text=True,
-                                          check=True).stdout)
-    except (OSError, subprocess.CalledProcessError):
-        return ["-I/usr/include/eigen3"]
-
-
-def compile_command(*arguments):
-    return [COMPILER, "-std=c++17", "-O2", f"-I{INCLUDE}", *eigen_flags(), *arguments]
+pytestmark = needs_compiler
 
 
 def test_headers_compile_in_either_order(tmp_path):

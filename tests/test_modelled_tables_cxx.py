@@ -2,17 +2,13 @@
 toolkit of include/korvane/element/detail), each on small made-up inputs in tests/cxx/modelled_tables.cpp,
 compiled here as a C++ program uses the headers."""
 
-import os
-import shlex
-import shutil
 import subprocess
-from pathlib import Path
 
 import pytest
 
-ROOT = Path(__file__).resolve().parent.parent
-COMPILER = shutil.which(os.environ.get("CXX", "c++"))
-pytestmark = pytest.mark.skipif(COMPILER is None, reason="no C++ compiler")
+from cxx_compiler import ROOT, compile_command, needs_compiler
+
+pytestmark = needs_compiler
 
 CHECKS = [
     "ordered_energies_keep_targets_in_order",
@@ -42,20 +38,11 @@ CHECKS = [
 ]
 
 
-def eigen_flags():
-    try:
-        return shlex.split(subprocess.run(["pkg-config", "--cflags", "eigen3"], capture_output=True, text=True,
-                                          check=True).stdout)
-    except (OSError, subprocess.CalledProcessError):
-        return ["-I/usr/include/eigen3"]
-
-
 @pytest.fixture(scope="module")
 def results(tmp_path_factory):
     program = tmp_path_factory.mktemp("modelled") / "modelled_tables"
-    subprocess.run([COMPILER, "-std=c++17", "-O1", "-Wall", "-Wextra", "-Werror", f"-I{ROOT / 'include'}",
-                    *eigen_flags(), str(ROOT / "tests" / "cxx" / "modelled_tables.cpp"), "-o", str(program)],
-                   check=True)
+    subprocess.run(compile_command("-Wall", "-Wextra", "-Werror", str(ROOT / "tests" / "cxx" / "modelled_tables.cpp"),
+                                   "-o", str(program), optimisation="-O1"), check=True)
     run = subprocess.run([str(program)], capture_output=True, text=True)
     lines = dict(line.split(" ", 1)[::-1] if line.startswith("ok ") else (line[5:].split(":", 1)[0], line)
                  for line in run.stdout.splitlines())

@@ -3,18 +3,14 @@ program tests/cxx/photoionization_builder.cpp), against closed forms worked out 
 shows at the rule, not only in a finished table."""
 
 import math
-import os
-import shlex
-import shutil
 import subprocess
-from pathlib import Path
 
 import numpy as np
 import pytest
 
-ROOT = Path(__file__).resolve().parent.parent
-COMPILER = shutil.which(os.environ.get("CXX", "c++"))
-pytestmark = pytest.mark.skipif(COMPILER is None, reason="no C++ compiler")
+from cxx_compiler import ROOT, compile_command, needs_compiler
+
+pytestmark = needs_compiler
 
 
 def rounded(v, digits):
@@ -27,15 +23,9 @@ def rounded_all(values, digits):
 
 @pytest.fixture(scope="module")
 def tables(tmp_path_factory):
-    try:
-        eigen = shlex.split(subprocess.run(["pkg-config", "--cflags", "eigen3"], capture_output=True, text=True,
-                                           check=True).stdout)
-    except (OSError, subprocess.CalledProcessError):
-        eigen = ["-I/usr/include/eigen3"]
     program = tmp_path_factory.mktemp("builder") / "photoionization_builder"
     source = ROOT / "tests" / "cxx" / "photoionization_builder.cpp"
-    subprocess.run([COMPILER, "-std=c++17", "-O1", f"-I{ROOT / 'include'}", *eigen, str(source), "-o", str(program)],
-                   check=True)
+    subprocess.run(compile_command(str(source), "-o", str(program), optimisation="-O1"), check=True)
     result = {}
     for line in subprocess.run([str(program)], capture_output=True, text=True, check=True).stdout.splitlines():
         name, rest = line.split(" ", 1)
