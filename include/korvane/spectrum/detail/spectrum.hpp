@@ -221,7 +221,7 @@ public:
         double lo = 0.0, hi = HUGE_VAL;
         for (int j = first; j <= last; ++j)
             if (is_fixed(j)) {
-                const double v = y(j), half = 0.5 * std::pow(10.0, std::floor(std::log10(v)) - digits + 1);
+                const double v = y(j), half = 0.5 * korvane::detail::last_digit_unit(v, digits);
                 lo = std::max(lo, (v - half) / x(j));
                 hi = std::min(hi, (v + half) / x(j));
             }
