@@ -35,6 +35,7 @@ CHECKS = [
     "evenly_picked_spreads_its_picks",
     "level_sets_and_their_pairs",
     "place_row_and_quoted_row",
+    "median_and_the_factor_that_meets_it",
 ]
 
 

@@ -408,6 +408,22 @@ void place_row_and_quoted_row()
     report("place_row_and_quoted_row", ok);
 }
 
+void median_and_the_factor_that_meets_it()
+{
+    const bool middles = d::median({3.0, 1.0, 2.0}) == 2.0 && d::median({4.0, 1.0, 3.0, 2.0}) == 2.5 &&
+                         d::median({5.0}) == 5.0;
+    // Two fixed values and three scaled ones, one of them held at 6: the median is 2f up to f = 3,
+    // then the held 6 up to f = 6, then f up to 10 and 10 after: it meets 3 at 1.5 and 8 at 8, and
+    // 20 never, so that factor runs to the upper end of its range.
+    const auto values = [](double f) { return std::vector<double>{0.5, 10.0, f, 2.0 * f, std::min(4.0 * f, 6.0)}; };
+    const double at_3 = d::factor_for_median(values, 3.0, 1e-3, 1e3);
+    const double at_8 = d::factor_for_median(values, 8.0, 1e-3, 1e3);
+    const double never = d::factor_for_median(values, 20.0, 1e-3, 1e3);
+    report("median_and_the_factor_that_meets_it",
+           middles && std::fabs(at_3 - 1.5) < 1e-9 && std::fabs(at_8 - 8.0) < 1e-9 && never > 999.0,
+           text(at_3) + " " + text(at_8) + " " + text(never));
+}
+
 }  // namespace
 
 int main()
@@ -433,5 +449,6 @@ int main()
     evenly_picked_spreads_its_picks();
     level_sets_and_their_pairs();
     place_row_and_quoted_row();
+    median_and_the_factor_that_meets_it();
     return failures == 0 ? 0 : 1;
 }

@@ -6,11 +6,13 @@
 // a course through knots, or a quoted row of the same kind reshaped to new end values. Every
 // modelled row is rounded as the data set writes its numbers.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "korvane/detail/decimal.hpp"
 #include "korvane/detail/hash.hpp"
@@ -156,6 +158,32 @@ CollisionValues<M> reshaped_row(const double (&T)[M], const double (&reference)[
     values[0] = first;
     values[M - 1] = last;
     return values;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A table as a whole
+
+// The middle value, or the mean of the two middle values of an even count (values not empty).
+inline double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 == 1)
+        return *middle;
+    return 0.5 * (*middle + *std::max_element(values.begin(), middle));
+}
+
+// The factor in [least, greatest] at which the median of values(factor) meets target, where no
+// value falls as the factor grows (so neither does the median): bisection on a log scale. A stated
+// median of a table so fixes the scale of its modelled rows.
+template <class Values>
+double factor_for_median(Values values, double target, double least, double greatest)
+{
+    for (int n = 0; n < 60; ++n) {
+        const double mid = std::sqrt(least * greatest);
+        (median(values(mid)) < target ? least : greatest) = mid;
+    }
+    return std::sqrt(least * greatest);
 }
 
 }  // namespace korvane::element::detail
