@@ -5,8 +5,9 @@
 // rows (0, 1), (0, 2), (1, 2), (2, 13), (3, 5), (4, 6), (7, 8), (8, 13), (16, 18) and (17, 19), the
 // course of every row (where its largest value lies, or its turns), and the values the data set is
 // known by: each group's smallest and largest value and the largest values of (9, 11), (9, 16) and
-// (9, 18). Modelled: the other values, each row drawn through knots at its ends and its largest value
-// inside its group's bounds, log-linear in log T between them and rounded to four digits.
+// (9, 18), and the number of rows whose smallest value stands at 100000 K. Modelled: the other
+// values, each row drawn through knots at its ends and its largest value inside its group's bounds,
+// log-linear in log T between them and rounded to four digits.
 
 #include <algorithm>
 #include <cstddef>
@@ -98,6 +99,9 @@ inline constexpr double highest[] = {1.308, 0.2981, 0.01031, 31.7, 14.43, 35.38,
 inline constexpr double ground_to_excited[] = {0.006134, 0.8903};
 inline constexpr double fifth_largest = 62.72;  // the largest value of (9, 16); every row after it stays below
 
+// The number of rows, all-zero rows aside, whose smallest value stands at 100000 K.
+inline constexpr int smallest_at_hottest = 39;
+
 // Values the data set is known by, at the column where they stand.
 struct Known {
     int i, j, column;
@@ -112,6 +116,70 @@ inline constexpr Known known[] = {
     {13, 17, 0, 1.383}, {13, 16, 4, 44.49}, {16, 17, 0, 3.732}, {17, 18, 0, 3.99}, {18, 19, 0, 5.49},
     {18, 19, 4, 16.8},
 };
+
+constexpr bool is_known_at(int i, int j, int column)
+{
+    for (const auto& k : known)
+        if (k.i == i && k.j == j && k.column == column)
+            return true;
+    return false;
+}
+
+// Where a row's smallest value stands follows from its course: at 100000 K for a row that falls at
+// every step or peaks by 8000 K, at 1000 K for one that rises at every step. A row that peaks at
+// 12000 K, near the middle of the grid in log T, could end lowest at either side: as many of them as
+// the stated count of rows smallest at 100000 K leaves over take it there, spread evenly over those
+// whose smallest value is not known to stand at 1000 K; the others take it at 1000 K.
+constexpr bool peaks_at_middle(const Course& c) { return c.top == 4 && !is_known_at(c.i, c.j, 0); }
+
+constexpr int smallest_at_hottest_by_course()
+{
+    int n = 0;
+    for (const auto& row : quoted) {
+        bool last = true;
+        for (double v : row.values)
+            last = last && row.values[7] <= v;
+        n += last;
+    }
+    for (const auto& c : courses)
+        n += c.top <= 3;
+    for (const auto& t : turns) {
+        bool last = true;
+        for (const auto& knot : t.knots)
+            last = last && t.knots[3].value <= knot.value;
+        n += last;
+    }
+    return n;
+}
+
+constexpr int middle_peaks()
+{
+    int n = 0;
+    for (const auto& c : courses)
+        n += peaks_at_middle(c);
+    return n;
+}
+// Whether the row's smallest value stands at 100000 K.
+constexpr bool is_smallest_at_hottest(const Course& c)
+{
+    if (c.top <= 3)
+        return true;
+    if (!peaks_at_middle(c))
+        return false;
+    int k = 0;  // the row's place among the rows that peak at 12000 K
+    for (std::size_t r = 0; !(courses[r].i == c.i && courses[r].j == c.j); ++r)
+        k += peaks_at_middle(courses[r]);
+    return korvane::element::detail::evenly_picked(k, smallest_at_hottest - smallest_at_hottest_by_course(), middle_peaks());
+}
+
+constexpr int middle_peaks_smallest_at_hottest()
+{
+    int n = 0;
+    for (const auto& c : courses)
+        n += peaks_at_middle(c) && is_smallest_at_hottest(c);
+    return n;
+}
+static_assert(smallest_at_hottest_by_course() + middle_peaks_smallest_at_hottest() == smallest_at_hottest);
 }  // namespace effective_collision_strengths_data
 
 namespace effective_collision_strengths_model {
@@ -131,8 +199,8 @@ inline double known_value(int i, int j, int column)
     return 0.0;
 }
 
-// A row of one course: its largest value `top` at its column, its smallest at the far end (at
-// 100000 K for a row that peaks by 8000 K, else at 1000 K) lower by a spread of 1.3 to 30, and for a
+// A row of one course: its largest value `top` at its column, its smallest at the end its course
+// gives it (is_smallest_at_hottest) lower by a spread of 1.3 to 30, and for a
 // peaked row the other end in between. Values stay inside the group's bounds by 8 %, and below the
 // five rows with the largest values.
 inline CollisionValues<8> course_row(const data::Course& c)
@@ -141,7 +209,7 @@ inline CollisionValues<8> course_row(const data::Course& c)
     const bool excited = i <= 2 && j >= 3;
     const double lo = excited && i == 0 ? data::ground_to_excited[0] : data::lowest[i];
     const double hi = std::min(excited && i == 0 ? data::ground_to_excited[1] : data::highest[i], data::fifth_largest);
-    const int low = c.top <= 3 ? 7 : 0;  // the column of the smallest value
+    const int low = data::is_smallest_at_hottest(c) ? 7 : 0;  // the column of the smallest value
     const double u0 = unit_hash(data::ion, i, j, 0), u1 = unit_hash(data::ion, i, j, 1);
     const double u2 = unit_hash(data::ion, i, j, 2), bend = 1.6 * (unit_hash(data::ion, i, j, 3) - 0.5);
     double bottom = known_value(i, j, low);
