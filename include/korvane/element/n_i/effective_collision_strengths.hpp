@@ -4,15 +4,22 @@
 // coefficients"): q_ij(T) = 8.62913210858377e-6 Y_ij(T) / (g_i sqrt(T) exp((E_j - E_i) / (k_B T))),
 // Y_ij the effective collision strength, g_i and E the weights and energies of the level tables.
 // Quoted: the grid, the 276 pairs (every pair among levels 0-23), the rows [0][1], [0][17], [9][23],
-// [14][15] and [22][23], each group's smallest and largest value at 5000 K and 47000 K, and the
-// course of every row that does not rise throughout or peak once. Modelled: the other rows, through
-// Y: each Y row runs on a slope in log T drawn per row, bent where the row's course needs it (a fall
-// or a turn that the Boltzmann factor alone would not give), and is scaled into its group's bounds;
-// q follows from Y by the relation above and is rounded to four digits.
+// [14][15] and [22][23], each group's smallest and largest value at 5000 K and 47000 K, the
+// course of every row that does not rise throughout or peak once, the number of rows that rise
+// throughout, the number of rows with two equal neighbouring values and the median of all values.
+// Modelled: the other rows, through Y: each Y row runs on a slope in log T drawn per row, bent where
+// the row's course needs it (a fall or a turn that the Boltzmann factor alone would not give), and
+// is scaled into its group's bounds, the drawn scales of the rows among levels 3-23 by one factor
+// that gives the table its median; q follows from Y by the relation above and is rounded to four
+// digits.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include "korvane/detail/constants.hpp"
 #include "korvane/element/detail/modelled_collision_rows.hpp"
@@ -90,6 +97,10 @@ inline constexpr double bounds[3][4] = {
 };
 inline constexpr double strength_bounds[] = {1.5e-3, 2.2e3};  // of Y
 
+inline constexpr int rising_among_excited = 77;  // rows among levels 3-23 that rise throughout
+inline constexpr int flat_topped = 10;           // rows with two equal neighbouring values
+inline constexpr double median = 5.19e-09;       // of all values of the table
+
 // After [14][15], the rows with the largest maxima: five into 3d 2P, then [13][19]; their maxima
 // stand at these fractions of the largest value, and every other row's below the last of them (a
 // row whose own level would reach higher is brought to a drawn fraction under it).
@@ -115,31 +126,105 @@ inline double rate(int i, int j, double Y, std::size_t k)
     return Y * data::q_unit / (data::g[i] * std::sqrt(data::T[k]) * std::exp((data::E[j] - data::E[i]) / (korvane::constants::k_B * data::T[k])));
 }
 
-// The sign of step k of the row's course: a listed course, else a rise at the first step and the
-// sign that the row's own slope gives after it (which, as the Boltzmann factor flattens, turns at
-// most once, from rising to falling).
-inline int course_sign(int i, int j, std::size_t k, double natural)
+// ln q - ln Y at column k, apart from constants: the Boltzmann factor and the 1/sqrt(T) of the rate.
+inline double boltzmann_log(int i, int j, std::size_t k)
 {
+    return -0.5 * std::log(data::T[k]) - (data::E[j] - data::E[i]) / korvane::constants::k_B / data::T[k];
+}
+
+// The slope of ln Y against ln T drawn for a row.
+inline double drawn_slope(int i, int j) { return -0.27 + 0.8 * unit_hash(data::ion, i, j, 1); }
+
+// The sign of each step of a row: +1 a rise, -1 a fall, or own_sign for the sign that the row's own
+// slope gives (which, as the Boltzmann factor flattens, turns at most once, from rising to falling).
+inline constexpr int own_sign = 2;
+using Course = std::array<int, M - 1>;
+
+inline bool has_listed_course(int i, int j)
+{
+    for (const auto& t : data::turns)
+        if (t.i == i && t.j == j)
+            return true;
+    return false;
+}
+
+// A listed course, a rise throughout, or a rise to a maximum inside the grid and a fall after it.
+inline Course course_of(int i, int j, bool rises_throughout)
+{
+    Course course{};
     for (const auto& t : data::turns)
         if (t.i == i && t.j == j) {
             int sign = t.first;
-            for (int at : t.at)
-                if (at > 0 && std::size_t(at) <= k)
-                    sign = -sign;
-            return sign;
+            for (std::size_t k = 0; k + 1 < M; ++k) {
+                for (int at : t.at)
+                    if (at > 0 && std::size_t(at) == k)
+                        sign = -sign;
+                course[k] = sign;
+            }
+            return course;
         }
-    if (i <= 2 || k == 0)
-        return +1;
-    return natural > 0.0 ? +1 : -1;
+    course.fill(rises_throughout ? +1 : own_sign);
+    course[0] = +1;
+    if (!rises_throughout)
+        course[M - 2] = -1;
+    return course;
 }
 
-inline CollisionValues<M> row(int i, int j)
+// The free rows among levels 3-23 (neither quoted nor of a listed course) rise throughout or rise
+// to one maximum and fall; the stated counts fix how many do each. The rows that rise throughout
+// are those whose own last step rises most (the gap against the drawn slope), as many as the quoted
+// rows that rise throughout leave of the stated number; the others peak. Of the peaked rows, the
+// stated number, spread evenly, are flat at their top to four digits: two neighbouring values equal.
+struct Plan {
+    int i, j;
+    bool rises_throughout, flat_top;
+};
+
+inline std::vector<Plan> free_row_plans()
+{
+    int rising = data::rising_among_excited;
+    for (const auto& row : data::quoted)
+        rising -= row.i >= 3 && std::is_sorted(std::begin(row.values), std::end(row.values), std::less_equal<>());
+    std::vector<Plan> plans;
+    std::vector<double> last_step;
+    for (int i = 3; i < data::levels; ++i)
+        for (int j = i + 1; j < data::levels; ++j)
+            if (!quoted_row(data::quoted, i, j) && !has_listed_course(i, j)) {
+                plans.push_back({i, j, false, false});
+                last_step.push_back(boltzmann_log(i, j, M - 1) - boltzmann_log(i, j, M - 2)
+                                    + drawn_slope(i, j) * std::log(data::T[M - 1] / data::T[M - 2]));
+            }
+    std::vector<double> ranked = last_step;
+    std::sort(ranked.begin(), ranked.end(), std::greater<>());
+    for (std::size_t r = 0; r < plans.size(); ++r)
+        plans[r].rises_throughout = last_step[r] >= ranked[std::size_t(rising - 1)];
+    const int peaked = int(plans.size()) - rising;
+    int k = 0;
+    for (Plan& plan : plans)
+        if (!plan.rises_throughout)
+            plan.flat_top = korvane::element::detail::evenly_picked(k++, data::flat_topped, peaked);
+    return plans;
+}
+
+// A modelled row before its level: q at a level of Y of 1 and the bounds of the level. Rows known by
+// a value or stated among the largest have their level fixed; the others have a drawn level, held
+// within the bounds, that the table's stated median scales for the rows among levels 3-23 (the rows
+// of the other groups lie below the median at every temperature and cannot move it).
+struct ModelledRow {
+    int i, j;
+    CollisionValues<M> unit;  // q at a level of 1
+    double drawn, lo, hi;     // the drawn level and its bounds; lo == hi for a fixed level
+    bool scaled;              // whether the median's factor scales the drawn level
+    int flat_step;            // the step that makes no change, or -1
+
+    double level(double factor) const { return std::min(std::max((scaled ? factor : 1.0) * drawn, lo), hi); }
+};
+
+inline ModelledRow modelled_row(int i, int j, const Course& course, bool flat_top)
 {
     const double u_level = unit_hash(data::ion, i, j, 0);
-    const double slope = -0.27 + 0.8 * unit_hash(data::ion, i, j, 1);  // of ln Y against ln T
-    const double least_step = 0.05;                                    // of ln q against ln T
-    const double eps = (data::E[j] - data::E[i]) / korvane::constants::k_B;
-    const auto B = [&](std::size_t k) { return -0.5 * std::log(data::T[k]) - eps / data::T[k]; };
+    const double least_step = 0.05;  // of ln q against ln T
+    const auto B = [&](std::size_t k) { return boltzmann_log(i, j, k); };
     data::Known known{i, j, 0.0, 0.0, 0.0};
     for (const auto& k : data::known)
         if (k.i == i && k.j == j)
@@ -154,7 +239,8 @@ inline CollisionValues<M> row(int i, int j)
         for (std::size_t k = 0; k + 1 < M; ++k) {
             const double dx = std::log(data::T[k + 1] / data::T[k]);
             const double natural = B(k + 1) - B(k) + s * dx;
-            D[k] = course_sign(i, j, k, natural) > 0 ? std::max(natural, least_step * dx) : std::min(natural, -least_step * dx);
+            const int sign = course[k] == own_sign ? (natural > 0.0 ? +1 : -1) : course[k];
+            D[k] = sign > 0 ? std::max(natural, least_step * dx) : std::min(natural, -least_step * dx);
             total += D[k];
         }
         return total;
@@ -166,7 +252,16 @@ inline CollisionValues<M> row(int i, int j)
             (steps(0.5 * (lo + hi)) < std::log(growth) ? lo : hi) = 0.5 * (lo + hi);
         steps(0.5 * (lo + hi));
     } else {
-        steps(slope);
+        steps(drawn_slope(i, j));
+    }
+    // A flat top: the first fall makes no change, or the last rise where the first fall is the last step.
+    int flat_step = -1;
+    if (flat_top) {
+        std::size_t k = 0;
+        while (D[k] > 0.0)
+            ++k;
+        flat_step = int(k + 2 < M ? k : k - 1);
+        D[flat_step] = 0.0;
     }
 
     // Y, up to its level, then q.
@@ -174,21 +269,23 @@ inline CollisionValues<M> row(int i, int j)
     Y[0] = 1.0;
     for (std::size_t k = 0; k + 1 < M; ++k)
         Y[k + 1] = Y[k] * std::exp(D[k] - (B(k + 1) - B(k)));
-    double level = log_between(0.05, 100.0, u_level);
+    ModelledRow row{i, j, {}, log_between(0.05, 100.0, u_level), 0.0, 0.0, false, flat_step};
+    for (std::size_t k = 0; k < M; ++k)
+        row.unit[k] = rate(i, j, Y[k], k);
     if (known.first > 0.0) {
-        level = known.first / rate(i, j, Y[0], 0);
+        row.lo = row.hi = known.first / row.unit[0];
     } else if (known.last > 0.0) {
-        level = known.last / rate(i, j, Y[M - 1], M - 1);
+        row.lo = row.hi = known.last / row.unit[M - 1];
     } else {
         // Into the group's bounds at both ends, inside the rows that are the smallest and largest
         // at every temperature, within the range of Y, and (among levels 3-23) with its largest
         // value at its stated or a drawn fraction of the table's largest.
         const double* group = data::bounds[i <= 2 ? (j <= 2 ? 0 : 1) : 2];
-        double lo = std::max(group[0] * 1.02 / rate(i, j, Y[0], 0), group[2] * 1.02 / rate(i, j, Y[M - 1], M - 1));
-        double hi = std::min(group[1] / 1.02 / rate(i, j, Y[0], 0), group[3] / 1.02 / rate(i, j, Y[M - 1], M - 1));
+        double lo = std::max(group[0] * 1.02 / row.unit[0], group[2] * 1.02 / row.unit[M - 1]);
+        double hi = std::min(group[1] / 1.02 / row.unit[0], group[3] / 1.02 / row.unit[M - 1]);
         double peak = 0.0;
         for (std::size_t k = 0; k < M; ++k) {
-            const double q = rate(i, j, Y[k], k);
+            const double q = row.unit[k];
             peak = std::max(peak, q);
             lo = std::max(lo, data::strength_bounds[0] * 1.02 / Y[k]);
             hi = std::min(hi, data::strength_bounds[1] / 1.02 / Y[k]);
@@ -206,12 +303,51 @@ inline CollisionValues<M> row(int i, int j)
         const double fraction = stated ? stated->fraction : data::below_the_largest * log_between(0.05, 1.0, unit_hash(data::ion, i, j, 2));
         if (i >= 3)
             hi = std::min(hi, fraction * quoted_row(data::quoted, 14, 15)->values[M - 1] / peak);
-        level = stated ? hi : std::min(std::max(level, lo), hi);
+        row.lo = stated ? hi : lo;
+        row.hi = hi;
+        row.scaled = !stated && i >= 3;
     }
+    return row;
+}
+
+// The values of a row at the level that the factor gives, rounded to four digits; a flat step
+// holds its value.
+inline CollisionValues<M> values(const ModelledRow& row, double factor)
+{
     CollisionValues<M> q;
     for (std::size_t k = 0; k < M; ++k)
-        q[k] = korvane::detail::round_significant(rate(i, j, level * Y[k], k), 4);
+        q[k] = korvane::detail::round_significant(row.level(factor) * row.unit[k], 4);
+    if (row.flat_step >= 0)
+        q[std::size_t(row.flat_step) + 1] = q[std::size_t(row.flat_step)];
     return q;
+}
+
+// Every modelled row, its course planned and its level scaled so that the table has its stated median.
+inline std::vector<ModelledRow> modelled_rows(double& factor)
+{
+    const std::vector<Plan> plans = free_row_plans();
+    std::vector<ModelledRow> rows;
+    for (int i = 0; i < data::levels; ++i)
+        for (int j = i + 1; j < data::levels; ++j) {
+            if (quoted_row(data::quoted, i, j))
+                continue;
+            bool rises_throughout = i <= 2, flat_top = false;
+            for (const Plan& plan : plans)
+                if (plan.i == i && plan.j == j)
+                    rises_throughout = plan.rises_throughout, flat_top = plan.flat_top;
+            rows.push_back(modelled_row(i, j, course_of(i, j, rises_throughout), flat_top));
+        }
+    const auto all_values = [&](double f) {
+        std::vector<double> v;
+        for (const auto& row : data::quoted)
+            v.insert(v.end(), std::begin(row.values), std::end(row.values));
+        for (const ModelledRow& row : rows)
+            for (std::size_t k = 0; k < M; ++k)
+                v.push_back(row.level(f) * row.unit[k]);
+        return v;
+    };
+    factor = korvane::element::detail::factor_for_median(all_values, data::median, 1e-3, 1e3);
+    return rows;
 }
 }  // namespace effective_collision_strengths_model
 
@@ -222,10 +358,9 @@ inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
     using namespace korvane::element::detail;
     auto f_vs_T_KK = collision_frame(data::K);
     place(f_vs_T_KK, data::T, data::quoted);
-    for (int i = 0; i < data::levels; ++i)
-        for (int j = i + 1; j < data::levels; ++j)
-            if (!quoted_row(data::quoted, i, j))
-                place_row(f_vs_T_KK, data::T, i, j, model::row(i, j));
+    double factor = 1.0;
+    for (const model::ModelledRow& row : model::modelled_rows(factor))
+        place_row(f_vs_T_KK, data::T, row.i, row.j, model::values(row, factor));
     return f_vs_T_KK;
 }
 
