@@ -2,9 +2,10 @@
 // C II photoionization cross sections against frequency, from Okumbo+2015 and TOPbase. Quoted: every
 // table's width, tail length, first and last pairs, gap markers (their columns where stated), doubled
 // points, empty segments and the frequencies inside them, the single-point segment of level 40, the
-// stated pairs of levels 39, 50 and 54-55, and the whole table of level 44. Modelled: the other
-// columns (the tail laws over each tail; elsewhere log-linear in the column between stated pairs),
-// and the columns of the gap markers of levels 30, 32 and 40, which are not stated. Frequencies run
+// stated pairs of levels 39, 50 and 54-55, the whole table of level 44, and the largest cross section
+// of all. Modelled: the other columns (the tail laws over each tail; elsewhere log-linear in the column
+// between stated pairs), the columns of the gap markers of levels 30, 32 and 40, which are not stated,
+// and the place of the largest cross section. Frequencies run
 // from highest to lowest, as the data set stores them.
 
 #include "korvane/element/detail/photoionization_table.hpp"
@@ -15,6 +16,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
 {
     using korvane::element::detail::CrossSectionTable;
     using korvane::element::detail::place;
+    using korvane::element::detail::unknown;
     std::vector<BivariateTable> sigma_vs_nu_K(77);
     place(sigma_vs_nu_K, {1, 2, 3},  // LS_He_2s_2p2_4P2 and its fine-structure twins
           CrossSectionTable(166, {5.11324e16, 2.65e-20}, {6.04396e15, 9.76e-18})
@@ -261,8 +263,13 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
               .gap(105)
               .gap(155)
               .gap(422));
+    // The largest cross section of the whole table, 3.11e-14, belongs to no level that the data set's
+    // description names. It is placed as a single-column resonance of 10p, the highest Rydberg level
+    // with data, where the photon excites the 2s2 core to 2s2p 1P (977 A): at the column whose modelled
+    // frequency lies nearest that transition's, and at the frequency the model gives there.
     place(sigma_vs_nu_K, {66},  // LS_He_2s2_10p_2Po
           CrossSectionTable(412, {5.23565e16, 2.11e-23}, {1.41197e14, 1.52e-17})
+              .spike(81, {unknown, 3.11e-14})
               .doubled_before_first_gap()
               .empty_segment(39, 4.39911e15, 5.69022e15)
               .frequency(37, 5.69022e15)
