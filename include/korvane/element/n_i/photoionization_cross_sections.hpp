@@ -3,21 +3,24 @@
 // table's width, first and last pair and largest cross section, the frequency of the largest value
 // (but for levels 2, 4, 6, 14, 15, 18, 25 and 29), the column of it in levels 0 and 13, the stated
 // pairs of levels 0, 6, 11, 13, 26, 28 and 32 (among them the resonance of level 0 at columns 10 to
-// 16 and the least value of all, in level 28), the least value of level 0 and the widest step of
-// level 32, from 1.13849e15 to 2.23416e15 s-1. The first frequency of levels 1 to 31 is the threshold
-// (I - E_K)/h to six digits, which the level energies honour.
+// 16 and the least value of all, in level 28), the least value of level 0, the ends and the least
+// height of its series of resonance peaks, the widest step of level 32, from 1.13849e15 to 2.23416e15
+// s-1, and the narrowest and widest span in decades of the rows but level 0's. The first frequency of
+// levels 1 to 31 is the threshold (I - E_K)/h to six digits, which the level energies honour.
 // Modelled: the other columns. Each row rises to its largest value at one column, between neighbours
 // 1e11 s-1 to either side at 1/300 of it (for level 0, with its weak resonances, at the geometric
-// mean of its first and last value); the column of the peak and of the widest step of level 32 are
-// where they fall when the columns are spread evenly in log frequency. The unstated peak frequencies
-// are spread evenly over the band 4.58861e15 to 4.67674e15 s-1 in which most levels peak. Every row
-// but those of levels 0, 3 and 5 falls from its threshold for 8 columns to a quarter of its first
-// value and rises by half in the next (level 32: after its stated fall to column 4); levels 3 and 5
-// rise at once, by half in column 1. Levels 27 and 30 peak at the same frequency and share the 106
-// frequencies around it, spaced by the factor 1.0005, over which both cross sections follow one
-// Lorentz profile of a column's width (the outermost two columns at the geometric mean of the two
-// levels' values). Between all these, frequencies and
-// cross sections are log-linear in the column. Frequencies ascend, as the data set stores them.
+// mean of its first and last value; for level 5 the narrowest span below it); the column of the peak
+// and of the widest step of level 32 are where they fall when the columns are spread evenly in log
+// frequency. The unstated peak frequencies are spread evenly over the band 4.58861e15 to 4.67674e15
+// s-1 in which most levels peak. Every row but those of levels 0, 3 and 5 falls from its threshold for
+// 8 columns to a quarter of its first value and rises by half in the next (level 32: after its stated
+// fall to column 4); levels 3 and 5 rise at once, by half in column 1. Levels 27 and 30 peak at the
+// same frequency and share the 106 frequencies around it, spaced by the factor 1.0005, over which both
+// cross sections follow one Lorentz profile of a column's width (the outermost two columns at the
+// geometric mean of the two levels' values); level 30 dips the widest span below its peak one column
+// before its last. The series of level 0 stands on single columns around its largest value. Between
+// all these, frequencies and cross sections are log-linear in the column. Frequencies ascend, as the
+// data set stores them.
 
 #include <cmath>
 
@@ -102,8 +105,13 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
         {32, 666, {1.61228e14, 2.9e-17}, {6.50406e15, 8.19e-19}, 7.83e-16, 2.78086e15},  // LS_He_2s2_2p2_3P_5p_2Do
     };
     constexpr double band_low = 4.58861e15, band_high = 4.67674e15;
+    // Spans of the rows but the ground level's, in decades (largest over smallest value): level 5's
+    // peak stands the narrowest span above its neighbours, the lowest values of that row, and level 30
+    // dips the widest span below its peak one column before its last.
+    constexpr double narrowest_span = 2.45, widest_span = 7.13;
     constexpr double shared_step = 1.0005;
     constexpr int shared = 106, shared_peak = 53;  // the columns of 27 and 30 around their peak
+    constexpr double series_least = 3.89e-17;        // the least peak of level 0's resonances
 
     std::vector<BivariateTable> sigma_vs_nu_K(59);
     int unstated = 0;
@@ -119,6 +127,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
         }
         if (l.k == 13)
             peak_column = 301;
+        if (l.k == 5)
+            background = l.largest / std::pow(10.0, narrowest_span);
         if (l.k == 0 || l.k == 3 || l.k == 5 || l.k == 32)
             falls = 0;
         CrossSectionTable table = resonant_row(l.columns, l.first, l.last, peak, peak_column, background, falls);
@@ -140,6 +150,13 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
                 .cross_section(17, 5.28e-18)
                 .cross_section(18, background)
                 .point(112, {6.53147e15, 1.26e-17});
+            // The series of seven peaks from 4.66779e15 to 4.91696e15 s-1: the first five at every second
+            // column from 37, rising evenly in logarithm from the least height towards the largest at
+            // column 47, and the last, as high as the second, three columns beyond it.
+            for (int i = 0; i < 5; ++i)
+                table.spike(37 + 2 * i, {i == 0 ? 4.66779e15 : unknown,
+                                         series_least * std::pow(l.largest / series_least, i / 5.0)});
+            table.spike(50, {4.91696e15, series_least * std::pow(l.largest / series_least, 1 / 5.0)});
             break;
         case 6:
             table.points(1, {{7.27825e14, 3.79e-18}, {7.92068e14, 2.47e-18}, {7.94529e14, 2.34e-18},
@@ -182,6 +199,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
                 around[j].sigma = std::sqrt(levels[27].largest * levels[30].largest) / (1 + x * x);
             }
             table.points(peak_column - shared_peak, around);
+            if (l.k == 30)
+                table.spike(l.columns - 2, {unknown, l.largest / std::pow(10.0, widest_span)});
             break;
         }
         default:
