@@ -65,6 +65,17 @@ LOG_LINEAR = (rounded_all(1e16 * 10 ** (-np.arange(5) / 4), 6), rounded_all(1e-1
     ("ties", rounded_all(4e15 / 4 ** (np.arange(4) / 3), 6), [1e-18, 1e-18, 1.01e-18, 1e-18]),
     ("apart_from_stated", rounded_all(6e15 / 6 ** (np.arange(6) / 5), 6),
      [1e-18, 1.01e-18, 1e-18, 1.01e-18, 1e-18, 1e-18]),
+    # A stated number of equal pairs: short of it, the modelled neighbours nearest to equal (2e-17 and
+    # 2.1e-17, between the log-linear 4.47e-18 and 4.58e-17) become a pair; beyond it, the pair where
+    # the curve around it is steepest (5e-18 between 1e-18 and 2e-17, not 1e-18 before 5e-18) breaks,
+    # its right member moving up one unit.
+    ("equal_pairs_made", rounded_all(6e15 / 6 ** (np.arange(6) / 5), 6),
+     [1e-18, rounded(math.sqrt(1e-18 * 2e-17), 3), 2e-17, 2e-17, rounded(math.sqrt(2.1e-17 * 1e-16), 3), 1e-16]),
+    ("equal_pairs_broken", rounded_all(7e15 / 7 ** (np.arange(7) / 6), 6),
+     [1e-18, 1e-18, 5e-18, 5.01e-18, 2e-17, rounded(math.sqrt(2e-17 * 1e-18), 3), 1e-18]),
+    # A stated range holds after the features: a resonance 100 times the background (1e-15) in
+    # columns 1-3 bounded by 1e-17 comes down to one unit below the bound.
+    ("within_after_features", LOG_LINEAR[0], [1e-18, 3.16e-18, 9.9e-18, 9.9e-18, 1e-16]),
 ])
 def test_rules_with_closed_forms(tables, name, nu, sigma):
     got_nu, got_sigma = tables[name]

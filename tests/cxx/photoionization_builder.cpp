@@ -50,6 +50,16 @@ int main()
     print("ties", CrossSectionTable(4, {4e15, 1e-18}, {1e15, 1e-18}).ties(1));
     print("apart_from_stated",
           CrossSectionTable(6, {6e15, 1e-18}, {1e15, 1e-18}).cross_section(4, 1e-18).apart_from_stated());
+    print("equal_pairs_made",
+          CrossSectionTable(6, {6e15, 1e-18}, {1e15, 1e-16}).course(2, 2e-17).course(3, 2.1e-17).equal_pairs(1));
+    print("equal_pairs_broken", CrossSectionTable(7, {7e15, 1e-18}, {1e15, 1e-18})
+                                    .course(1, 1e-18)
+                                    .course(2, 5e-18)
+                                    .course(3, 5e-18)
+                                    .course(4, 2e-17)
+                                    .equal_pairs(1));
+    print("within_after_features",
+          CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}).resonance(2, 100.0).within(1, 3, unknown, 1e-17));
     // Layout of copies and zeros.
     print("repeat_and_gap", CrossSectionTable(8, {1e16, 1e-18}, {1e15, 1e-16}).repeat(2).gap(5));
     print("empty_segment", CrossSectionTable(9, {1e16, 1e-18}, {1e15, 1e-16}).empty_segment(3, 5e15, 6e15));

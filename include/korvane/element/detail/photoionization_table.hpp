@@ -434,6 +434,16 @@ class CrossSectionTable {
         ties_ = count;
         return distinct();
     }
+    // The row holds from `least` to `most` pairs of equal neighbouring cross sections, those of stated
+    // runs included: the last stage breaks modelled pairs beyond `most` and, short of `least`, makes
+    // isolated pairs where two modelled neighbours are already nearest to equal, so the curve moves least.
+    CrossSectionTable& equal_pairs(int least, int most)
+    {
+        least_pairs_ = least;
+        most_pairs_ = most;
+        return *this;
+    }
+    CrossSectionTable& equal_pairs(int count) { return equal_pairs(count, count); }
 
     BivariateTable build() const;
 
@@ -535,6 +545,7 @@ class CrossSectionTable {
     std::vector<int> equal_next_;
     Neighbours neighbours_ = Neighbours::any;
     int ties_ = 0;
+    int least_pairs_ = 0, most_pairs_ = std::numeric_limits<int>::max();
 };
 
 // The working state of one build, filled stage by stage.
@@ -623,6 +634,23 @@ struct CrossSectionTable::Work {
     void constraints();
     void copies_and_zeros();
     void equal_neighbours();
+    void equal_pair_count();
+    // Moves the modelled value of column c to the nearest value of the stored digits, up or down, that
+    // `clashes` accepts and that stays inside the bounds; false if none within four units does.
+    template <class Clashes>
+    bool move_apart(int c, const Clashes& clashes)
+    {
+        const double v = table(1, c), step = unit(v);
+        const auto [l, h] = bounds(c, lo, hi);
+        for (int k = 1; k <= 8; ++k) {
+            const double candidate = round_sigma(v + double((k + 1) / 2) * (k % 2 ? step : -step));
+            if (candidate < h && candidate > l && !clashes(candidate)) {
+                table(1, c) = candidate;
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 // Layout: each column takes its frequency and its cross section from a data column (itself,
@@ -896,8 +924,8 @@ inline void CrossSectionTable::Work::features()
             table(1, r.column) = inside(round_sigma(r.factor * course[std::size_t(r.column)]), 0.0, hi);
 }
 
-// The stated constraints: the smallest value within the first columns, monotone stretches, values
-// that repeat the one before.
+// The stated constraints: the smallest value within the first columns, monotone stretches, the stated
+// ranges, values that repeat the one before.
 inline void CrossSectionTable::Work::constraints()
 {
     if (d.smallest_within_ > 0) {
@@ -914,6 +942,11 @@ inline void CrossSectionTable::Work::constraints()
             if (!fixed[std::size_t(c)] && sense * (table(1, c) - table(1, c - 1)) <= 0.0)
                 table(1, c) = round_sigma(table(1, c - 1) + sense * unit(table(1, c - 1)));
     }
+    for (int c = 0; c < N; ++c)  // the features may not leave a stated range either
+        if (!fixed[std::size_t(c)]) {
+            const auto [l, h] = bounds(c, lo, hi);
+            table(1, c) = inside(table(1, c), l, h);
+        }
     for (int c : d.equal_next_) {
         table(1, c + 1) = table(1, c);
         fixed[std::size_t(c)] = fixed[std::size_t(c + 1)] = 1;
@@ -972,16 +1005,80 @@ inline void CrossSectionTable::Work::equal_neighbours()
                         --ties;
                 continue;
             }
-            const double v = table(1, c), step = unit(v);
-            const auto [l, h] = bounds(c, lo, hi);
-            for (int k = 1; k <= 8; ++k) {
-                const double candidate = round_sigma(v + double((k + 1) / 2) * (k % 2 ? step : -step));
-                if (candidate < h && candidate > l && !clashes(candidate)) {
-                    table(1, c) = candidate;
-                    break;
-                }
+            move_apart(c, clashes);
+        }
+    }
+    equal_pair_count();
+}
+
+// The stated number of equal pairs. Surplus pairs go where the curve around them is steepest, new
+// ones come where two modelled neighbours differ least; the row's extremes and monotone stretches are
+// left alone, and no run of three or more equal values is made.
+inline void CrossSectionTable::Work::equal_pair_count()
+{
+    const auto v = [&](int c) { return table(1, c); };
+    const auto equal = [&](int c) { return c >= 0 && c + 1 < N && v(c) == v(c + 1); };  // the pair (c, c + 1)
+    const auto count = [&] {
+        int pairs = 0;
+        for (int c = 0; c + 1 < N; ++c)
+            pairs += equal(c);
+        return pairs;
+    };
+    int pairs = count();
+    while (pairs > d.most_pairs_) {
+        int worst = -1;
+        double steepest = -1.0;
+        for (int c = 0; c + 1 < N; ++c) {
+            if (!equal(c) || (fixed[std::size_t(c)] && fixed[std::size_t(c + 1)]))
+                continue;
+            const double slope = std::fabs(std::log(v(std::min(c + 2, N - 1)) / v(std::max(c - 1, 0))));
+            if (slope > steepest) {
+                steepest = slope;
+                worst = c;
             }
         }
+        if (worst < 0)
+            break;
+        // The right member moves, unless it is stated or the left one alone breaks this pair only.
+        int moved = worst + 1;
+        if (fixed[std::size_t(moved)] || (equal(moved) && !fixed[std::size_t(worst)] && !equal(worst - 1)))
+            moved = worst;
+        const auto equals_a_neighbour = [&](double x) {
+            return (moved > 0 && v(moved - 1) == x) || (moved + 1 < N && v(moved + 1) == x);
+        };
+        if (!move_apart(moved, equals_a_neighbour))
+            break;
+        fixed[std::size_t(moved)] = 1;
+        pairs = count();
+    }
+    if (pairs >= d.least_pairs_)
+        return;
+    const double least = table.row(1).minCoeff(), most = table.row(1).maxCoeff();
+    while (pairs < d.least_pairs_) {
+        int best = -1;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int c = 0; c + 1 < N; ++c) {
+            if (fixed[std::size_t(c)] || fixed[std::size_t(c + 1)] || equal(c) || v(c) <= 0.0)
+                continue;
+            if ((c > 0 && v(c - 1) == v(c)) || (c + 2 < N && v(c + 2) == v(c)))
+                continue;
+            if (v(c) == least || v(c) == most || v(c + 1) == least || v(c + 1) == most)
+                continue;
+            if (std::any_of(d.monotone_.begin(), d.monotone_.end(),
+                            [c](const Range& r) { return r.from <= c && c + 1 <= r.to; }))
+                continue;
+            const auto [l, h] = bounds(c + 1, lo, hi);
+            const double distance = std::fabs(std::log(v(c + 1) / v(c)));
+            if (v(c) > l && v(c) < h && distance < nearest) {
+                nearest = distance;
+                best = c;
+            }
+        }
+        if (best < 0)
+            break;
+        table(1, best + 1) = v(best);
+        fixed[std::size_t(best)] = fixed[std::size_t(best + 1)] = 1;
+        ++pairs;
     }
 }
 
