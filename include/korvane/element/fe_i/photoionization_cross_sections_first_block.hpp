@@ -393,6 +393,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           {8.92489e14, 8.20183e-18},
                           {8.94133e14, 8.2362e-18}})
               .smallest(31, {9.38545e14, 2.89337e-18})
+              .within(0, 33, unknown, 1e-17)
               .cross_section(34, 1.92597e-17)
               .spike(986, {2.53343e15, 1.62632e-15})
               .spike(1022, {unknown, 9.98837e-16})

@@ -8,12 +8,16 @@
 // (the rounded mesh) and the other cross sections: log-linear in the column between the stated
 // background values and a few modelled course points that give the stated shapes (falls, rises, bands,
 // the columns above 1e-16 cm2), with a ripple of +-5 %, strictly inside the stated extremes, never
-// equal to a stated neighbour; the heights of resonances stated by column or by count only; and the
-// columns of smallest values, second peaks and band edges stated without a place (marked below).
+// equal to a stated neighbour, with as many equal neighbouring pairs as stated (made where neighbours
+// are nearest to equal, broken where the curve is steepest); the heights of resonances stated by
+// column or by count only; and the columns of smallest values, second peaks and band edges stated
+// without a place (marked below).
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 
 #include "korvane/element/detail/photoionization_table.hpp"
 
@@ -39,6 +43,25 @@ inline detail::CrossSectionTable recurring_resonances(detail::CrossSectionTable 
     return t;
 }
 
+// Equal neighbouring cross sections, where the curve is flat to four digits, stand in every level but
+// 87 and 112 (which say so below): at most 28 times in a septet or even quintet level, at most 11 in a
+// triplet or singlet level, as often as they come in an odd quintet level. Stated counts are given
+// by level below.
+inline constexpr int septets_and_even_quintets[] = {102, 90, 92, 139, 94, 95,  40,  87,  84,  86,
+                                                    97,  110, 53, 88,  122, 67, 101, 93, 124, 127};
+inline constexpr int odd_quintets[] = {42, 52, 44, 58, 109, 39, 49, 61, 99, 132,
+                                       41, 71, 100, 121, 45, 68, 126, 46, 74, 48};
+
+inline int most_equal_pairs(int level)
+{
+    const auto in = [level](const auto& levels) {
+        return std::find(std::begin(levels), std::end(levels), level) != std::end(levels);
+    };
+    if (in(septets_and_even_quintets))
+        return 28;
+    return in(odd_quintets) ? std::numeric_limits<int>::max() : 11;
+}
+
 inline detail::CrossSectionTable second_block(int level, int columns, detail::CrossSectionPoint first,
                                              detail::CrossSectionPoint last)
 {
@@ -47,6 +70,7 @@ inline detail::CrossSectionTable second_block(int level, int columns, detail::Cr
                        .digits(6, 4)
                        .ripple(-0.05, 0.05)
                        .apart_from_stated()
+                       .equal_pairs(1, most_equal_pairs(level))
                        .key(26, std::uint64_t(level));
     return recurring_resonances(t, level).last(last);
 }
@@ -68,6 +92,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     const auto window_peak = [](detail::CrossSectionTable t) { return t.resonance(t.column_of(1.53e15), 5.0); };
     place(sigma_vs_nu_K, {102},  // LS_Ar_3d6_5D_4s_6D_4d_e7S
           dense(low_stretch(second_block(102, 901, {3.65919e14, 3.269e-17}, {3.32674e15, 5.118e-18})
+                          .equal_pairs(6)
                           .points(1, {{3.69209e14, 3.23e-17}, {3.72499e14, 3.192e-17}})
                           .spike({5.50148e14, 7.148e-17})
                           .at({7.27797e14, 1.304e-17})
@@ -80,6 +105,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           .spike(886, {unknown, 8.123e-17})), 901));
     place(sigma_vs_nu_K, {90},  // LS_Ar_3d6_5D_4s_6D_4d_e7P
           dense(second_block(90, 899, {3.71682e14, 2.966e-17}, {3.32592e15, 1.727e-18})
+              .equal_pairs(8)
               .distinct()  // equal neighbours only in the stated runs
               .points(1, {{3.74972e14, 2.932e-17}, {3.78262e14, 2.898e-17}})
               .points(6, {{3.91421e14, 2.774e-17}, {3.94711e14, 2.745e-17}})
@@ -95,6 +121,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .deepest(678, {2.60216e15, 3.654e-19}), 899));
     place(sigma_vs_nu_K, {92},  // LS_Ar_3d6_5D_4s_6D_4d_f7D
           dense(low_stretch(second_block(92, 898, {3.75342e14, 2.87e-17}, {3.32629e15, 2.524e-18})
+                          .equal_pairs(2)
                           .points(1, {{3.78632e14, 2.838e-17}, {3.81922e14, 2.807e-17}})
                           .at({6.87873e14, 1.304e-17})
                           .point(103, {unknown, 1.221e-17})
@@ -104,6 +131,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           .point(896, {3.323e15, 1.36e-18})), 898));
     place(sigma_vs_nu_K, {139},  // LS_Ar_3d6_5D_4s_6D_6s_g7D
           second_block(139, 926, {2.8361e14, 2.612e-18}, {3.32667e15, 1.355e-18})
+              .equal_pairs(6)
               .points(1, {{2.869e14, 2.447e-18}, {2.90189e14, 2.304e-18}})
               .at({4.64549e14, 4.246e-19})
               .spike({4.67838e14, 5.172e-18})
@@ -113,6 +141,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest(904, {3.25759e15, 1.733e-15}));
     place(sigma_vs_nu_K, {94},  // LS_Ar_3d6_5D_4s_6D_4d_e7F
           dense(low_stretch(second_block(94, 897, {3.78443e14, 2.723e-17}, {3.3261e15, 2.072e-18})
+                          .equal_pairs(6)
                           .points(1, {{3.81733e14, 2.693e-17}, {3.85023e14, 2.664e-17}})
                           .largest({2.36548e15, 2.738e-15})
                           .deepest({2.6155e15, 1.824e-19})), 897));
@@ -143,7 +172,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(799, {3.32374e15, 2.998e-18}));
     place(sigma_vs_nu_K, {87},  // LS_Ar_3d6_5D_4s_6D_5p_n7Po
           second_block(87, 888, {4.07971e14, 2.603e-17}, {3.32602e15, unknown})
-              .distinct()
+              .equal_pairs(0)
               .largest({1.8818e15, 1.025e-15}));
     place(sigma_vs_nu_K, {84},  // LS_Ar_3d6_5D_4s_6D_5p_n7Do
           second_block(84, 881, {4.32294e14, 2.568e-17}, {3.32732e15, unknown})
@@ -162,18 +191,22 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest({1.60957e15, 3.266e-16}));
     place(sigma_vs_nu_K, {53},  // LS_Ar_3d6_5D_4s_6D_5s_e5D
           second_block(53, 846, {5.44972e14, 3.711e-18}, {3.32485e15, unknown})
+              .equal_pairs(1)
               .largest({1.61745e15, 6.171e-16}));
     place(sigma_vs_nu_K, {88},  // LS_Ar_3d6_5D_4s_6D_4d_f5D
           second_block(88, 910, {3.37214e14, 5.293e-19}, {3.32764e15, unknown})
+              .equal_pairs(1)
               .largest({1.41298e15, 4.251e-16}));
     place(sigma_vs_nu_K, {122},  // LS_Ar_3d7_4F_4d_h5D
           second_block(122, 929, {2.73244e14, 7.659e-20}, {3.32618e15, unknown})
               .largest({2.57939e15, 1.716e-16}));
     place(sigma_vs_nu_K, {67},  // LS_Ar_3d7_4F_5s_e5F
           second_block(67, 876, {4.47372e14, 2.51e-18}, {3.32594e15, unknown})
+              .equal_pairs(1)
               .largest({1.86856e15, 2.628e-16}));
     place(sigma_vs_nu_K, {101},  // LS_Ar_3d6_5D_4s_6D_4d_f5F
           second_block(101, 919, {3.0707e14, 4.715e-20}, {3.3271e15, unknown})
+              .equal_pairs(28)
               .largest({1.63286e15, 1.7e-16}));
     place(sigma_vs_nu_K, {93},  // LS_Ar_3d6_5D_4s_6D_4d_e5G
           second_block(93, 901, {3.66168e14, 1.659e-17}, {3.32698e15, unknown})
@@ -427,6 +460,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .monotone(715, 851));
     place(sigma_vs_nu_K, {104},  // LS_Ar_3d6_5D_4s_4D_5s_e3D
           second_block(104, 891, {3.99462e14, 6.66e-19}, {3.32738e15, 1.557e-18})
+              .equal_pairs(1)
               .points(1, {{4.02752e14, 7.264e-19}, {4.06042e14, 9.356e-19}})
               .deepest(40, {unknown, 2.625e-19})  // its column is modelled
               .spike({1.4193e15, 8.17e-16})
@@ -434,6 +468,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .spike({1.49168e15, 7.066e-16}));
     place(sigma_vs_nu_K, {133},  // LS_Ar_3d7_4F_4d_f3D
           second_block(133, 910, {3.34934e14, 1.216e-17}, {3.32536e15, 1.948e-19})
+              .equal_pairs(1)
               .points(1, {{3.38224e14, 1.17e-17}, {3.41513e14, 1.121e-17}})
               .frequency(230, 1.09159e15)
               .frequency(299, 1.31858e15)
@@ -466,6 +501,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest({4.93095e14, 1.465e-15}));
     place(sigma_vs_nu_K, {69},  // LS_Ar_3d7_4P_4p_y3So
           second_block(69, 893, {3.91805e14, 2.737e-19}, {3.3263e15, unknown})
+              .equal_pairs(11)
               .largest(130, {8.19479e14, 4.137e-15})
               .run(277, 280, 1.049e-17)
               .run(283, 286, 1.043e-17)
@@ -488,13 +524,14 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .spike(39, {unknown, 2.6e-19}));
     place(sigma_vs_nu_K, {38},  // LS_Ar_3d7_4F_4p_y3Do
           second_block(38, 796, {7.11824e14, 7.276e-18}, {3.32721e15, unknown})
+              .equal_pairs(1)
               .largest({1.16253e15, 2.14e-16}));
     place(sigma_vs_nu_K, {79},  // LS_Ar_3d6_3F2_4s_4p_3Po_v3Do
           second_block(79, 873, {4.5851e14, 5.98e-19}, {3.32721e15, unknown})
               .largest({7.54592e14, 1.654e-15}));
     place(sigma_vs_nu_K, {112},  // LS_Ar_3d7_2P_4p_u3Do
           second_block(112, 899, {3.72058e14, 1.514e-18}, {3.3263e15, unknown})
-              .distinct()
+              .equal_pairs(0)
               .largest({5.79315e14, 6.202e-16}));
     place(sigma_vs_nu_K, {113},  // LS_Ar_3d7_2D2_4p_t3Do
           second_block(113, 911, {3.31032e14, 2.266e-17}, {3.32475e15, unknown})
