@@ -26,6 +26,7 @@
 
 #include "korvane/detail/decimal.hpp"
 #include "korvane/detail/hash.hpp"
+#include "korvane/element/detail/photoionization_distribution.hpp"
 #include "korvane/element/detail/photoionization_grids.hpp"
 #include "korvane/element/detail/photoionization_laws.hpp"
 #include "korvane/types.hpp"
@@ -445,6 +446,53 @@ class CrossSectionTable {
     }
     CrossSectionTable& equal_pairs(int count) { return equal_pairs(count, count); }
 
+    // ---- The stated distribution: counts of values beyond thresholds and medians, over columns `from`
+    // to `to` (by default the whole row). Modelled values move as a body, then one by one, to meet them.
+
+    // `count` values lie above `threshold`.
+    CrossSectionTable& above(double threshold, int count, int from = 0, int to = -1)
+    {
+        return counted(threshold, true, false, count, from, to);
+    }
+    // `count` values lie at or above `threshold`.
+    CrossSectionTable& reaching(double threshold, int count, int from = 0, int to = -1)
+    {
+        return counted(threshold, true, true, count, from, to);
+    }
+    // `count` values lie below `threshold`.
+    CrossSectionTable& below(double threshold, int count, int from = 0, int to = -1)
+    {
+        return counted(threshold, false, false, count, from, to);
+    }
+    // Exactly the listed columns lie above (or at or above, or below) `threshold`.
+    CrossSectionTable& only_above(double threshold, std::initializer_list<int> columns)
+    {
+        return only(threshold, true, false, columns);
+    }
+    CrossSectionTable& only_reaching(double threshold, std::initializer_list<int> columns)
+    {
+        return only(threshold, true, true, columns);
+    }
+    CrossSectionTable& only_below(double threshold, std::initializer_list<int> columns)
+    {
+        return only(threshold, false, false, columns);
+    }
+    // The values that fall in each decade, from below the first edge up: `counts` has one entry more
+    // than `edges`.
+    CrossSectionTable& decades(std::initializer_list<double> edges, std::initializer_list<int> counts)
+    {
+        int under = 0;
+        auto k = counts.begin();
+        for (double edge : edges)
+            below(edge, under += *k++);
+        return *this;
+    }
+    CrossSectionTable& median(double m, int from = 0, int to = -1)
+    {
+        medians_.push_back({from, to < 0 ? columns_ - 1 : to, m});
+        return *this;
+    }
+
     BivariateTable build() const;
 
   private:
@@ -497,6 +545,18 @@ class CrossSectionTable {
         floating_.push_back({std::move(run), kind});
         return *this;
     }
+    CrossSectionTable& counted(double threshold, bool above, bool inclusive, int count, int from, int to)
+    {
+        counts_.push_back({from, to < 0 ? columns_ - 1 : to, threshold, above, inclusive, count});
+        return *this;
+    }
+    CrossSectionTable& only(double threshold, bool above, bool inclusive, std::initializer_list<int> columns)
+    {
+        counted(threshold, above, inclusive, int(columns.size()), 0, -1);
+        for (int c : columns)
+            counted(threshold, above, inclusive, 1, c, c);
+        return *this;
+    }
     CrossSectionTable& feet(int column) { return state(column, {unknown, unknown}, Kind::foot); }
     CrossSectionTable& head_of(int columns, HeadLaw law)
     {
@@ -546,6 +606,9 @@ class CrossSectionTable {
     Neighbours neighbours_ = Neighbours::any;
     int ties_ = 0;
     int least_pairs_ = 0, most_pairs_ = std::numeric_limits<int>::max();
+    // the stated distribution
+    std::vector<StatedCount> counts_;
+    std::vector<StatedMedian> medians_;
 };
 
 // The working state of one build, filled stage by stage.
@@ -632,6 +695,7 @@ struct CrossSectionTable::Work {
     void vary_and_round();
     void features();
     void constraints();
+    void distribution();
     void copies_and_zeros();
     void equal_neighbours();
     void equal_pair_count();
@@ -953,6 +1017,45 @@ inline void CrossSectionTable::Work::constraints()
     }
 }
 
+// The stated distribution, met by the modelled values off the laws, outside smooth stretches and not
+// copied by another column.
+inline void CrossSectionTable::Work::distribution()
+{
+    if (d.counts_.empty() && d.medians_.empty())
+        return;
+    std::vector<char> copied(n, 0), movable(n, 0);
+    std::vector<double> row(n, 0.0);
+    for (int c = 0; c < N; ++c) {
+        const int s = source(sigma_from, c);
+        copied[std::size_t(s)] |= s != c;
+        row[std::size_t(c)] = zero[std::size_t(c)] ? 0.0 : table(1, s);
+    }
+    const int tail = tail_start < data.size() ? data[tail_start] : N;
+    for (int c : data)
+        movable[std::size_t(c)] = !fixed[std::size_t(c)] && !copied[std::size_t(c)] && c >= d.head_ &&
+                                  c > anchor && c < std::min(bottom, tail) && !in_any(d.smooth_, c);
+    const std::vector<char> was_movable = movable;
+    double least = 0.0;
+    if (d.smallest_within_ > 0) {
+        least = table(1, 0);
+        for (int c = 1; c < d.smallest_within_; ++c)
+            least = std::min(least, table(1, c));
+    }
+    const auto limits = [&](int c) {
+        auto [l, h] = bounds(c, lo, hi);
+        if (d.smallest_within_ > 0 && c >= d.smallest_within_)
+            l = std::max(l, least);
+        return std::pair<double, double>{l, h};
+    };
+    meet_distribution(row, movable, d.counts_, d.medians_, limits, [&](double v) { return round_sigma(v); },
+                      [&](double v) { return unit(v); });
+    for (int c = 0; c < N; ++c)
+        if (was_movable[std::size_t(c)]) {
+            table(1, c) = row[std::size_t(c)];
+            fixed[std::size_t(c)] = !movable[std::size_t(c)];
+        }
+}
+
 // Copies take their sources' values, gaps their zeros; none of them moves again.
 inline void CrossSectionTable::Work::copies_and_zeros()
 {
@@ -1091,6 +1194,7 @@ inline BivariateTable CrossSectionTable::build() const
     work.vary_and_round();
     work.features();
     work.constraints();
+    work.distribution();
     work.copies_and_zeros();
     work.equal_neighbours();
     return work.table;

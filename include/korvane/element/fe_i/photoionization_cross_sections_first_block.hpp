@@ -123,7 +123,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(1017, {3.23419e15, 4.79031e-16})
               .point(1043, {3.27828e15, 5.00255e-16})
               .frequency(1200, 3.54738e15)
-              .point(1384, {3.86386e15, 4.26537e-18}));
+              .point(1384, {3.86386e15, 4.26537e-18})
+              .only_reaching(1e-16, {90, 111, 249, 879, 934, 1017, 1043})
+              .decades({1e-19, 1e-18, 1e-17, 1e-16}, {1, 64, 1023, 291, 7})
+              .within(65, 1385, 8.84803e-19, unknown)
+              .median(4.28767e-18));
     place(sigma_vs_nu_K, {21},  // LS_Ar_3d7_2H_4s_a1H
           first_block(21, 1371, {1.54155e15, 7.11946e-20}, {3.86709e15, 9.99513e-18})
               .steps(7, a1H_7)
@@ -145,7 +149,12 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .frequency(1200, 3.57594e15)
               .cross_section(1218, 9.25137e-18)
               .cross_section(1330, 3.88507e-17)
-              .point(1369, {3.86544e15, 9.93326e-18}));
+              .within(1200, 1370, 9.25137e-18, 3.88507e-17)
+              .point(1369, {3.86544e15, 9.93326e-18})
+              .only_reaching(1e-15, {882})
+              .above(1e-17, 30, 0, 249)
+              .below(1e-18, 82, 0, 249)
+              .within(300, 1370, 4.53933e-18, unknown));
     place(sigma_vs_nu_K, {22},  // LS_Ar_3d6_4s2_a1I
           first_block(22, 1379, {1.52681e15, 2.74487e-19}, {3.86617e15, 4.58073e-18})
               .steps(7, {25,   70,   80,   89,   93,   116,  139,  166,  167,  170,  194,  259,  268,  274,  287,  303,
@@ -207,7 +216,17 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .frequency(1300, 3.78387e15)
               .cross_section(1317, 1.42564e-17)
               .cross_section(1339, 9.10594e-18)
-              .points(1344, {{3.85855e15, unknown}, {3.86151e15, unknown}, {3.86381e15, 9.45141e-18}}));
+              .within(1300, 1347, 9.10594e-18, 1.42564e-17)
+              .points(1344, {{3.85855e15, unknown}, {3.86151e15, unknown}, {3.86381e15, 9.45141e-18}})
+              .only_reaching(1e-16, {664, 843, 844, 848, 985, 1003, 1118, 1166, 1168})
+              .only_below(1e-19, {17, 65})
+              .median(8.74e-18)
+              .median(1.2e-18, 0, 99)
+              .median(1.3e-18, 100, 199)
+              .median(3.3e-18, 200, 299)
+              .median(4.9e-18, 300, 399)
+              .median(5.8e-18, 400, 499)
+              .within(500, 1347, 5.94332e-18, unknown));
     place(sigma_vs_nu_K, {17},  // LS_Ar_3d7_2D2_4s_a3D
           first_block(17, 1580, {1.19314e15, 8.10368e-18}, {3.86576e15, 1.14309e-17})
               .steps(6, {436, 754, 834, 933, 980, 1006, 1055, 1127, 1181, 1184, 1221, 1402, 1417, 1481, 1508, 1509, 1552,
@@ -224,6 +243,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 1577)
               .points(1, {{1.19479e15, 7.3299e-18}, {1.19643e15, 4.62116e-18}})
               .smallest(23, {1.23097e15, 1.66576e-20})
+              .course(20, 1.1e-19)
               .smooth(0, 23)
               .cross_section(28, 1.08578e-17)
               .cross_section(30, 1.75235e-17)
@@ -239,8 +259,15 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(1574, 9.07724e-17)
               .within(1380, 1579, 7.83792e-18, 1.03497e-16)
               .holds(1380, 1579, 7.83792e-18)
-              .holds(1380, 1579, 1.03497e-16)
-              .point(1578, {3.86378e15, 1.44867e-17}));
+              .spike(1424, {unknown, 1.03497e-16})
+              .point(1578, {3.86378e15, 1.44867e-17})
+              .only_reaching(1e-15, {1320})
+              .only_reaching(3e-16, {1009, 1019, 1183, 1320, 1331})
+              .only_reaching(1e-16, {68, 755, 1009, 1010, 1019, 1048, 1080, 1102, 1129, 1132, 1179, 1183, 1185, 1270, 1272, 1320, 1331, 1424})
+              .below(1e-18, 120, 0, 348)
+              .below(1e-18, 120)
+              .only_below(1e-19, {21, 22, 23, 24, 25, 102, 104, 105, 106, 107, 108})
+              .within(634, 1579, 5.16179e-18, unknown));
     place(sigma_vs_nu_K, {24},  // LS_Ar_3d6_4s2_b3D
           first_block(24, 1630, {1.10378e15, 1.19703e-18}, {3.86588e15, 5.17234e-18})
               .origin(1.1037814e15)
@@ -272,7 +299,14 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .within(1400, 1629, 3.94704e-18, unknown)
               .holds(1400, 1629, 3.94704e-18)
               .within(1625, 1629, 5.09456e-18, 5.29632e-18)
-              .holds(1625, 1629, 5.29632e-18));
+              .holds(1625, 1629, 5.29632e-18)
+              .reaching(1e-15, 1)
+              .only_reaching(1e-15, {56})
+              .reaching(1e-16, 51)
+              .above(1e-16, 51)
+              .only_below(1e-18, {400, 482})
+              .median(6.751925e-18)
+              .median(5.71e-18, 1400));
     place(sigma_vs_nu_K, {26},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Do
           first_block(26, 1670, {1.03741e15, 9.83358e-18}, {3.86596e15, 4.10115e-18})
               .steps(7, {112})
@@ -378,7 +412,15 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(793, 3.56084e-18)
               .cross_section(1031, 5.9623e-16)
               .cross_section(1906, 7.25626e-16)
-              .points(2028, {{3.86221e15, 2.12513e-17}, {3.86385e15, 5.20384e-16}}));
+              .points(2028, {{3.86221e15, 2.12513e-17}, {3.86385e15, 5.20384e-16}})
+              .above(1e-17, 598)
+              .above(1e-16, 93)
+              .above(5e-16, 11)
+              .above(5e-16, 7, 376, 391)
+              .above(1e-17, 0, 0, 145)
+              .below(1e-19, 76, 0, 109)
+              .below(1e-19, 76)
+              .median(5.07114e-18));
     place(sigma_vs_nu_K, {37},  // LS_Ar_3d7_4F_4p_y3Fo
           first_block(37, 1757, {8.87554e14, 8.31574e-18}, {3.86513e15, 7.02144e-18})
               .steps(7, {112})
@@ -404,7 +446,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1599, {{3.58813e15, unknown}, {3.59175e15, unknown}})
               .spike(1604, {3.59899e15, 7.66696e-16})
               .spike(1749, {unknown, 4.11983e-17})
-              .points(1754, {{3.86184e15, 6.96328e-18}, {3.86349e15, 6.99233e-18}}));
+              .points(1754, {{3.86184e15, 6.96328e-18}, {3.86349e15, 6.99233e-18}})
+              .above(1e-17, 524)
+              .above(1e-16, 39)
+              .reaching(1e-17, 0, 0, 33)
+              .median(7.15786e-18));
     place(sigma_vs_nu_K, {27},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Fo
           first_block(27, 1676, {1.02638e15, 5.86167e-18}, {3.86612e15, 5.49348e-18})
               .steps(6, {30})
@@ -434,7 +480,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(1079, 2.09373e-17)
               .points(1598, {{3.72729e15, unknown}, {3.73091e15, unknown}})
               .point(1625, {3.77631e15, 1.71318e-15})
-              .points(1673, {{3.86283e15, 7.24952e-18}, {3.86447e15, 5.36177e-18}}));
+              .points(1673, {{3.86283e15, 7.24952e-18}, {3.86447e15, 5.36177e-18}})
+              .only_reaching(1e-15, {1049, 1078, 1625})
+              .above(1e-16, 0, 0, 55));
     place(sigma_vs_nu_K, {8},  // LS_Ar_3d7_2G_4s_a3G
           first_block(8, 1507, {1.32343e15, 8.65865e-18}, {3.86709e15, 8.37574e-18})
               .steps(7, triplet_7)
@@ -463,7 +511,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(1129, {3.21999e15, 1.66749e-17})
               .cross_section(1407, 5.61473e-16)
               .cross_section(1419, 5.81294e-16)
-              .points(1504, {{3.8638e15, 8.4955e-18}, {3.86544e15, 8.44002e-18}}));
+              .points(1504, {{3.8638e15, 8.4955e-18}, {3.86544e15, 8.44002e-18}})
+              .reaching(1e-16, 25)
+              .below(1e-18, 137, 29, 339)
+              .below(1e-18, 137)
+              .within(600, 1506, 5.49736e-18, unknown));
     place(sigma_vs_nu_K, {11},  // LS_Ar_3d6_4s2_b3G
           first_block(11, 1543, {1.26242e15, 9.13997e-17}, {3.86562e15, 6.9689e-18})
               .steps(6, {0})
@@ -494,7 +546,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(1537, 2.06728e-17)
               .points(1540, {{3.86233e15, 6.12938e-18}, {3.86398e15, 6.44039e-18}})
               .within(1538, 1542, 6.12938e-18, 7.048e-18)
-              .holds(1538, 1542, 7.048e-18));
+              .holds(1538, 1542, 7.048e-18)
+              .reaching(1e-16, 21)
+              .below(1e-18, 42, 66, 405)
+              .below(1e-18, 42)
+              .median(5.26059e-18));
     place(sigma_vs_nu_K, {34},  // LS_Ar_3d7_4F_4p_z3Go
           first_block(34, 1693, {9.90228e14, 1.21182e-17}, {3.86483e15, 6.65446e-18})
               .steps(7, triplet_7)
@@ -518,7 +574,16 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(1108, {2.84764e15, 1.39438e-15})
               .point(1156, {2.93317e15, 1.0824e-15})
               .points(1598, {{3.6908e15, unknown}, {3.69442e15, unknown}})
-              .points(1690, {{3.86154e15, 6.6726e-18}, {3.86319e15, 6.65723e-18}}));
+              .points(1690, {{3.86154e15, 6.6726e-18}, {3.86319e15, 6.65723e-18}})
+              .above(1e-15, 3)
+              .only_above(1e-15, {1101, 1108, 1156})
+              .above(1e-16, 20)
+              .above(1e-16, 0, 0, 70)
+              .below(3e-18, 44)
+              .below(3e-18, 0, 0, 254)
+              .below(3e-18, 0, 347, 706)
+              .below(3e-18, 0, 766)
+              .below(1e-18, 0));
     place(sigma_vs_nu_K, {5},  // LS_Ar_3d6_4s2_a3H
           first_block(5, 1463, {1.39888e15, 1.74613e-17}, {3.86588e15, 3.87777e-18})
               .steps(7, triplet_7)
@@ -575,7 +640,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(1078, 4.4671e-16)
               .cross_section(1120, 4.09242e-16)
               .cross_section(1216, 2.89827e-16)
-              .points(1579, {{3.86225e15, 1.75829e-17}, {3.8639e15, 1.13462e-17}}));
+              .points(1579, {{3.86225e15, 1.75829e-17}, {3.8639e15, 1.13462e-17}})
+              .above(1e-16, 21)
+              .above(1e-16, 19, 911, 1576)
+              .below(1e-18, 0, 345)
+              .within(519, 1581, 4.51008e-18, unknown));
     place(sigma_vs_nu_K, {4},  // LS_Ar_3d6_4s2_a3P
           first_block(4, 1451, {1.41938e15, 3.82018e-19}, {3.86697e15, 5.05036e-18})
               .steps(7, triplet_7)
@@ -780,7 +849,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(495, {2.07378e15, 6.04994e-18})
               .cross_sections({569, 1073}, 2.93339e-18)
               .points(607, {{2.26163e15, 1.11577e-17}, {2.26919e15, 4.68279e-18}})
-              .smallest(665, {2.36493e15, 3.019e-19}));
+              .smallest(665, {2.36493e15, 3.019e-19})
+              .only_above(1e-16, {10, 11, 12, 70, 171, 274, 323, 514, 1272, 1301, 1302, 1303}));
     place(sigma_vs_nu_K, {12},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Po
           first_block(12, 1578, {1.20553e15, 1.83322e-17}, {3.86663e15, 4.76008e-18})
               .steps(7, {33})
