@@ -55,8 +55,9 @@ LOG_LINEAR = (rounded_all(1e16 * 10 ** (-np.arange(5) / 4), 6), rounded_all(1e-1
     ("guide", LOG_LINEAR[0], [1e-18, 1e-17, 1e-16, 1e-17, 1e-18]),
     # The largest value: modelled values above it come down to one unit of the last digit below it.
     ("largest", LOG_LINEAR[0], [1e-18, 3.16e-18, 2e-17, 1.99e-17, 1e-16]),
-    # A range (2e-18, 1e-17) over columns 1-3: strictly inside, by one unit.
-    ("within", LOG_LINEAR[0], [1e-18, 3.16e-18, 9.9e-18, 9.9e-18, 1e-16]),
+    # A range (2e-18, 1e-17) over columns 1-3: a course beyond it is mirrored at the bound (3.16e-17
+    # in column 3 to 3.16e-18), one on the bound goes one unit inside.
+    ("within", LOG_LINEAR[0], [1e-18, 3.16e-18, 9.9e-18, 3.16e-18, 1e-16]),
     # Equal neighbours: allowed by default; removed by the nearest value of the digits that differs
     # from both neighbours (up first); the first pair met may stand with one tie; only those next to
     # a stated value with apart_from_stated.
@@ -74,8 +75,9 @@ LOG_LINEAR = (rounded_all(1e16 * 10 ** (-np.arange(5) / 4), 6), rounded_all(1e-1
     ("equal_pairs_broken", rounded_all(7e15 / 7 ** (np.arange(7) / 6), 6),
      [1e-18, 1e-18, 5e-18, 5.01e-18, 2e-17, rounded(math.sqrt(2e-17 * 1e-18), 3), 1e-18]),
     # A stated range holds after the features: a resonance 100 times the background (1e-15) in
-    # columns 1-3 bounded by 1e-17 comes down to one unit below the bound.
-    ("within_after_features", LOG_LINEAR[0], [1e-18, 3.16e-18, 9.9e-18, 9.9e-18, 1e-16]),
+    # columns 1-3 bounded by 1e-17 comes down to one unit below the bound (the course beyond it in
+    # column 3 is mirrored, as above).
+    ("within_after_features", LOG_LINEAR[0], [1e-18, 3.16e-18, 9.9e-18, 3.16e-18, 1e-16]),
 ])
 def test_rules_with_closed_forms(tables, name, nu, sigma):
     got_nu, got_sigma = tables[name]
@@ -154,3 +156,60 @@ def test_ripple_keyed_and_bounded(tables):
     assert np.all(inner >= rounded(1e-18 * math.exp(-0.1), 3)) and np.all(inner <= 1e-18)
     assert len(set(inner)) > 10 and np.array_equal(sigma_1, sigma_1b) and not np.array_equal(sigma_1, sigma_2)
     assert np.array_equal(nu_1, nu_2)
+
+
+def passing(sigma, side, threshold):
+    return int(np.count_nonzero(sigma > threshold if side == "above" else sigma < threshold))
+
+
+@pytest.mark.parametrize("name, counts", [
+    # (side, threshold, count, first, last) over a rippled bump from 1e-18 to 1e-16 and back.
+    ("counts", [("above", 1e-17, 5, 0, 40), ("below", 3e-18, 12, 0, 40)]),
+    # A count over a narrow stretch holds with the whole-row count that it makes harder.
+    ("narrow_first", [("above", 1e-17, 2, 0, 15), ("above", 1e-17, 9, 0, 40)]),
+    ("only_above", [("above", 3e-17, 3, 0, 40)] + [("above", 3e-17, 1, c, c) for c in (4, 20, 33)]),
+])
+def test_stated_counts(tables, name, counts):
+    """Stated counts hold exactly; the stated ends stay and the bump still peaks at column 20."""
+    _, sigma = tables[name]
+    for side, threshold, count, first, last in counts:
+        assert passing(sigma[first:last + 1], side, threshold) == count, (side, threshold, first, last)
+    assert sigma[0] == sigma[-1] == 1e-18 and sigma.argmax() == 20
+
+
+def test_counts_keep_the_course_order(tables):
+    """Counts that one monotone map of the modelled values can meet leave their order as it was."""
+    _, plain = tables["bump"]
+    _, sigma = tables["counts"]
+    assert not np.array_equal(sigma, plain)
+    np.testing.assert_array_equal(np.argsort(sigma, kind="stable"), np.argsort(plain, kind="stable"))
+
+
+@pytest.mark.parametrize("name, first, median", [
+    ("median_odd", 0, 7.5e-18),
+    # Forty columns: the two middle values one unit of the sixth digit to either side of the median,
+    # or half a unit where the median has a seventh digit.
+    ("median_even", 1, 7.53215e-18),
+    ("median_half_unit", 1, 7.532155e-18),
+])
+def test_stated_medians(tables, name, first, median):
+    _, sigma = tables[name]
+    assert np.median(sigma[first:]) == pytest.approx(median, rel=1e-12, abs=0)
+
+
+def test_stated_summary(tables):
+    """Smallest, median and largest of a stretch to two digits, the extremes held where no stated value
+    gives them."""
+    _, sigma = tables["summary"]
+    block = sigma[1:20]
+    assert [rounded(x, 2) for x in (block.min(), np.median(block), block.max())] == [1.2e-18, 4.4e-18, 3.3e-17]
+
+
+@pytest.mark.parametrize("name, count", [("distinct_fewer", 9), ("distinct_more", 33)])
+def test_stated_distinct_values(tables, name, count):
+    """Values join their nearest equal elsewhere in the row, or leave it, never making an equal pair of
+    neighbours the course did not have."""
+    _, sigma = tables[name]
+    _, plain = tables["two_digits"]
+    assert np.unique(sigma).size == count
+    assert set(np.flatnonzero(sigma[1:] == sigma[:-1])) <= set(np.flatnonzero(plain[1:] == plain[:-1]))

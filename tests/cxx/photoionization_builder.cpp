@@ -60,6 +60,24 @@ int main()
                                     .equal_pairs(1));
     print("within_after_features",
           CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}).resonance(2, 100.0).within(1, 3, unknown, 1e-17));
+    // The stated distribution: counts beyond thresholds, medians, summaries and distinct values.
+    const auto bump = [] {  // 1e-18 at the ends, 1e-16 at column 20, rippled
+        return CrossSectionTable(41, {1e16, 1e-18}, {1e15, 1e-18}).course(20, 1e-16).ripple(-0.05, 0.05).key(9, 1);
+    };
+    print("bump", bump());
+    print("counts", bump().above(1e-17, 5).below(3e-18, 12));
+    print("narrow_first", bump().above(1e-17, 2, 0, 15).above(1e-17, 9));
+    print("only_above", bump().only_above(3e-17, {4, 20, 33}));
+    print("median_odd", bump().median(7.5e-18));
+    print("median_even", bump().digits(6, 6).median(7.53215e-18, 1, 40));
+    print("median_half_unit", bump().digits(6, 6).median(7.532155e-18, 1, 40));
+    print("summary", bump().summary(1, 19, 2, 1.2e-18, 4.4e-18, 3.3e-17));
+    const auto rippled = [] {  // 1e-18 with a ripple of +-30 %, to two digits
+        return CrossSectionTable(41, {1e16, 1e-18}, {1e15, 1e-18}).ripple(-0.3, 0.3).key(9, 2).digits(6, 2);
+    };
+    print("two_digits", rippled());
+    print("distinct_fewer", rippled().distinct_values(9));
+    print("distinct_more", rippled().distinct_values(33));
     // Layout of copies and zeros.
     print("repeat_and_gap", CrossSectionTable(8, {1e16, 1e-18}, {1e15, 1e-16}).repeat(2).gap(5));
     print("empty_segment", CrossSectionTable(9, {1e16, 1e-18}, {1e15, 1e-16}).empty_segment(3, 5e15, 6e15));

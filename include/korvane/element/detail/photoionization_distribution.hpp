@@ -1,10 +1,10 @@
 #pragma once
 // The stated distribution of a row of cross sections: how many values of a stretch of columns lie
-// above or below a threshold, and the medians of stretches. The modelled values meet them in two
-// steps. First one monotone map in the logarithm, through knots set by the whole-row counts, moves
-// the modelled values as a body: their order, and so the course's shape, stays. Then values nearest
-// each threshold are mirrored across it, one at a time, while that lessens the total miss of all counts.
-// Last the middle values of each median take it exactly.
+// above or below a threshold, and the medians of stretches. The modelled values meet them in three
+// steps. First, stretch by stretch from the widest, a monotone map in the logarithm through knots set
+// by the stretch's counts moves its modelled values as a body: their order, and so the course's shape,
+// stays. Then values nearest each threshold still missed are mirrored across it, one at a time. Last
+// the middle values of each median take it exactly.
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,6 @@ struct StatedCount {
     {
         return above ? (inclusive ? v >= threshold : v > threshold) : (inclusive ? v <= threshold : v < threshold);
     }
-    bool whole_row(int columns) const { return from == 0 && to == columns - 1; }
 };
 
 // The median of columns `from` to `to` (numpy's: the mean of the two middle values of an even count).
@@ -37,13 +36,14 @@ struct StatedMedian {
 };
 
 // What the distribution may do with a row: which values move, within which bounds, on which digits.
-template <class Bounds, class Round, class Unit>
+template <class Bounds, class Round, class Unit, class Spread>
 struct DistributionRow {
     std::vector<double>& v;             // every column's value, copies and zeros included
     std::vector<char>& movable;         // the modelled values that may move (no copy takes them)
     Bounds bounds;                      // (l, h): a value of column c stays strictly inside
     Round round;                        // to the stored digits
     Unit unit;                          // one unit of the last stored digit
+    Spread spread;                      // a number in [0, 1) fixed by the column
 
     int N() const { return int(v.size()); }
 
@@ -66,11 +66,12 @@ struct DistributionRow {
         return r > l && r < h ? r : std::numeric_limits<double>::quiet_NaN();
     }
 
-    // The body of the modelled values mapped through knots, one per whole-row count.
-    void reshape(const std::vector<StatedCount>& counts)
+    // The body of the modelled values of columns `from` to `to` mapped through knots, one per count
+    // over just that stretch.
+    void reshape(const std::vector<StatedCount>& counts, int from, int to)
     {
         std::vector<double> x;  // the logarithms of the movable values, ascending
-        for (int c = 0; c < N(); ++c)
+        for (int c = from; c <= to; ++c)
             if (movable[std::size_t(c)] && v[std::size_t(c)] > 0.0)
                 x.push_back(std::log(v[std::size_t(c)]));
         if (x.size() < 2)
@@ -79,10 +80,10 @@ struct DistributionRow {
         const int n = int(x.size());
         std::vector<std::pair<double, double>> knots;  // (from, to) in the logarithm
         for (const StatedCount& s : counts) {
-            if (!s.whole_row(N()))
+            if (s.from != from || s.to != to)
                 continue;
             int others = 0;  // the fixed values that pass
-            for (int c = 0; c < N(); ++c)
+            for (int c = from; c <= to; ++c)
                 others += !(movable[std::size_t(c)] && v[std::size_t(c)] > 0.0) && s.passes(v[std::size_t(c)]);
             const int passing = std::clamp(s.count - others, 0, n);
             const int under = s.above ? n - passing : passing;  // the movable values under the threshold
@@ -105,7 +106,7 @@ struct DistributionRow {
         const double top = last.second < x.back() ? x.back() : x.back() + last.second - last.first;
         map.insert(map.begin(), {x.front(), bottom});
         map.push_back({x.back(), top});
-        for (int c = 0; c < N(); ++c) {
+        for (int c = from; c <= to; ++c) {
             double& value = v[std::size_t(c)];
             if (!movable[std::size_t(c)] || value <= 0.0)
                 continue;
@@ -129,22 +130,20 @@ struct DistributionRow {
     }
 
     // Where a value x of column c goes to cross the threshold of s: as far beyond it as it stood off,
-    // at least eight units of the last digit, and short of any other threshold over the column.
+    // up to a factor 3, and a little more (0.2 to 2 %, fixed by the column, so that values moved
+    // together do not pile up), but short of any other threshold over the column.
     double across(const StatedCount& s, int c, double x, const std::vector<StatedCount>& counts) const
     {
-        const double t = s.threshold, margin = 8.0 * unit(t);
+        const double t = s.threshold;
         const bool up = x < t;
-        double y = std::max(t * t / x, t + margin), limit = std::numeric_limits<double>::infinity();
-        if (!up) {
-            y = std::min(t * t / x, t - margin);
-            limit = 0.0;
-        }
+        const double beyond = std::min(std::fabs(std::log(x / t)), std::log(3.0)) + 0.002 * std::pow(10.0, spread(c));
+        double y = t * std::exp(up ? beyond : -beyond), limit = up ? std::numeric_limits<double>::infinity() : 0.0;
         for (const StatedCount& o : counts)
             if (o.from <= c && c <= o.to && (up ? o.threshold > t && o.threshold < limit
                                                  : o.threshold < t && o.threshold > limit))
                 limit = o.threshold;
         if (up ? y >= limit : y <= limit)
-            y = std::sqrt(t * limit);
+            y = t * std::pow(limit / t, 0.2 + 0.6 * spread(c));
         return y;
     }
 
@@ -157,6 +156,7 @@ struct DistributionRow {
             return a.to - a.from < b.to - b.from;
         });
         const auto miss = [&](const StatedCount& s) { return std::abs(count(s) - s.count); };
+        std::vector<int> moves(v.size(), 0);  // a value moved back and forth would drift onto a threshold
         for (bool moved = true; moved;) {
             moved = false;
             for (const StatedCount& s : counts) {
@@ -183,7 +183,7 @@ struct DistributionRow {
                 double best_distance = std::numeric_limits<double>::infinity(), best_value = 0.0;
                 for (int c = s.from; c <= s.to; ++c) {
                     const double x = v[std::size_t(c)];
-                    if (!movable[std::size_t(c)] || x <= 0.0 || s.passes(x) == into)
+                    if (!movable[std::size_t(c)] || x <= 0.0 || s.passes(x) == into || moves[std::size_t(c)] >= 6)
                         continue;
                     const double distance = std::fabs(std::log(x / s.threshold));
                     if (distance >= best_distance)
@@ -197,6 +197,7 @@ struct DistributionRow {
                 }
                 if (best >= 0) {
                     v[std::size_t(best)] = best_value;
+                    ++moves[std::size_t(best)];
                     moved = true;
                 }
             }
@@ -248,16 +249,26 @@ inline void add_median_counts(const StatedMedian& s, std::vector<StatedCount>& c
         counts.push_back({s.from, s.to, s.median * (1.0 + 1e-3), true, false, n / 2 - 1});
 }
 
-template <class Bounds, class Round, class Unit>
+template <class Bounds, class Round, class Unit, class Spread>
 void meet_distribution(std::vector<double>& v, std::vector<char>& movable, std::vector<StatedCount> counts,
-                       const std::vector<StatedMedian>& medians, Bounds bounds, Round round, Unit unit)
+                       const std::vector<StatedMedian>& medians, Bounds bounds, Round round, Unit unit, Spread spread)
 {
     if (counts.empty() && medians.empty())
         return;
     for (const StatedMedian& s : medians)
         add_median_counts(s, counts);
-    DistributionRow<Bounds, Round, Unit> row{v, movable, bounds, round, unit};
-    row.reshape(counts);
+    DistributionRow<Bounds, Round, Unit, Spread> row{v, movable, bounds, round, unit, spread};
+    // The widest stretches first: a narrower one then reshapes its part of the wider one's body.
+    std::vector<std::pair<int, int>> stretches;
+    for (const StatedCount& s : counts)
+        if (s.to > s.from)
+            stretches.push_back({s.from, s.to});
+    std::sort(stretches.begin(), stretches.end(), [](const auto& a, const auto& b) {
+        return a.second - a.first != b.second - b.first ? a.second - a.first > b.second - b.first : a < b;
+    });
+    stretches.erase(std::unique(stretches.begin(), stretches.end()), stretches.end());
+    for (const auto& [from, to] : stretches)
+        row.reshape(counts, from, to);
     row.mirror(counts);
     row.centre(medians);
 }

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -492,6 +493,22 @@ class CrossSectionTable {
         medians_.push_back({from, to < 0 ? columns_ - 1 : to, m});
         return *this;
     }
+    // The smallest value, the median and the largest of columns `from` to `to`, to `digits` significant
+    // digits. An extreme that no stated value there gives is held at a modelled column.
+    CrossSectionTable& summary(int from, int to, int digits, double smallest, double m, double largest)
+    {
+        const double lo_edge = smallest - 0.4999 * korvane::detail::last_digit_unit(smallest, digits);
+        const double hi_edge = largest + 0.4999 * korvane::detail::last_digit_unit(largest, digits);
+        summaries_.push_back({from, to, smallest, largest, digits});
+        return within(from, to, lo_edge, hi_edge).median(m, from, to);
+    }
+    // The row holds `count` distinct cross sections: modelled values join or leave the nearest equal
+    // value elsewhere in the row (never a neighbour's) until it does.
+    CrossSectionTable& distinct_values(int count)
+    {
+        distinct_values_ = count;
+        return *this;
+    }
 
     BivariateTable build() const;
 
@@ -514,6 +531,11 @@ class CrossSectionTable {
     struct Range {
         int from, to;
         double lo, hi;
+    };
+    struct Summary {
+        int from, to;
+        double smallest, largest;
+        int digits;
     };
     struct Gap {
         int column, width;
@@ -609,6 +631,8 @@ class CrossSectionTable {
     // the stated distribution
     std::vector<StatedCount> counts_;
     std::vector<StatedMedian> medians_;
+    std::vector<Summary> summaries_;
+    int distinct_values_ = -1;
 };
 
 // The working state of one build, filled stage by stage.
@@ -699,14 +723,17 @@ struct CrossSectionTable::Work {
     void copies_and_zeros();
     void equal_neighbours();
     void equal_pair_count();
+    void distinct_value_count();
+    void hold(int from, int to, double value);
+    bool crosses_a_count(int c, double x, double y) const;
     // Moves the modelled value of column c to the nearest value of the stored digits, up or down, that
-    // `clashes` accepts and that stays inside the bounds; false if none within four units does.
+    // `clashes` accepts and that stays inside the bounds; false if none within `reach` units does.
     template <class Clashes>
-    bool move_apart(int c, const Clashes& clashes)
+    bool move_apart(int c, const Clashes& clashes, int reach = 4)
     {
         const double v = table(1, c), step = unit(v);
         const auto [l, h] = bounds(c, lo, hi);
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = 1; k <= 2 * reach; ++k) {
             const double candidate = round_sigma(v + double((k + 1) / 2) * (k % 2 ? step : -step));
             if (candidate < h && candidate > l && !clashes(candidate)) {
                 table(1, c) = candidate;
@@ -925,8 +952,16 @@ inline void CrossSectionTable::Work::vary_and_round()
         if (d.ripple_.first != d.ripple_.second && c > top && c < bottom && !in_any(d.smooth_, c))
             v *= std::exp(d.ripple_.first +
                           (d.ripple_.second - d.ripple_.first) * korvane::detail::unit_hash(key0, key1, 0, c));
+        // A course beyond a stated range is mirrored (in logarithm) at its bound, so that it does not
+        // lie flat on it.
+        const auto [range_lo, range_hi] = bounds(c, 0.0, std::numeric_limits<double>::infinity());
+        v = round_sigma(v);
+        if (v >= range_hi)
+            v = round_sigma(range_hi * range_hi / v);
+        else if (v <= range_lo && v > 0.0)
+            v = round_sigma(range_lo * range_lo / v);
         const auto [l, h] = bounds(c, lo, hi);
-        table(1, c) = inside(round_sigma(v), l, h);
+        table(1, c) = inside(v, l, h);
     }
 }
 
@@ -953,24 +988,17 @@ inline void CrossSectionTable::Work::features()
             if (!fixed[std::size_t(c)])
                 table(1, c) = round_sigma(table(1, anchor) * std::pow(T(anchor) / T(c), 3.0));
     }
-    for (const Range& h : d.holds_) {
-        int best = -1;
-        double distance = std::numeric_limits<double>::infinity();
-        for (int c = std::max(0, h.from); c <= std::min(N - 1, h.to); ++c) {
-            const auto [l, u] = bounds(c, 0.0, std::numeric_limits<double>::infinity());
-            if (fixed[std::size_t(c)] || h.lo < l || h.lo > u)
-                continue;
-            const double d = std::fabs(std::log(table(1, c) / h.lo));
-            if (d < distance) {
-                distance = d;
-                best = c;
-            }
+    for (const Range& h : d.holds_)
+        hold(h.from, h.to, h.lo);
+    for (const Summary& s : d.summaries_)
+        for (const double extreme : {s.smallest, s.largest}) {
+            bool stated = false;
+            for (int c = s.from; c <= s.to; ++c)
+                stated |= fixed[std::size_t(c)] &&
+                          korvane::detail::round_significant(table(1, c), s.digits) == extreme;
+            if (!stated)
+                hold(s.from, s.to, extreme);
         }
-        if (best >= 0) {
-            table(1, best) = h.lo;
-            fixed[std::size_t(best)] = 1;
-        }
-    }
     for (const Dense& d : d.dense_)
         for (int i = 0; i < d.count; ++i) {
             int c = d.from + int((2 * i + 1) * std::int64_t(d.to - d.from) / (2 * d.count));
@@ -986,6 +1014,28 @@ inline void CrossSectionTable::Work::features()
     for (const Resonance& r : d.resonances_)
         if (!fixed[std::size_t(r.column)])
             table(1, r.column) = inside(round_sigma(r.factor * course[std::size_t(r.column)]), 0.0, hi);
+}
+
+// A held value: at the modelled column of `from` to `to` whose value is nearest it (in logarithm) and
+// whose ranges admit it.
+inline void CrossSectionTable::Work::hold(int from, int to, double value)
+{
+    int best = -1;
+    double distance = std::numeric_limits<double>::infinity();
+    for (int c = std::max(0, from); c <= std::min(N - 1, to); ++c) {
+        const auto [l, u] = bounds(c, 0.0, std::numeric_limits<double>::infinity());
+        if (fixed[std::size_t(c)] || value < l || value > u)
+            continue;
+        const double off = std::fabs(std::log(table(1, c) / value));
+        if (off < distance) {
+            distance = off;
+            best = c;
+        }
+    }
+    if (best >= 0) {
+        table(1, best) = value;
+        fixed[std::size_t(best)] = 1;
+    }
 }
 
 // The stated constraints: the smallest value within the first columns, monotone stretches, the stated
@@ -1048,7 +1098,8 @@ inline void CrossSectionTable::Work::distribution()
         return std::pair<double, double>{l, h};
     };
     meet_distribution(row, movable, d.counts_, d.medians_, limits, [&](double v) { return round_sigma(v); },
-                      [&](double v) { return unit(v); });
+                      [&](double v) { return unit(v); },
+                      [&](int c) { return korvane::detail::unit_hash(key0, key1, 2, c); });
     for (int c = 0; c < N; ++c)
         if (was_movable[std::size_t(c)]) {
             table(1, c) = row[std::size_t(c)];
@@ -1112,6 +1163,84 @@ inline void CrossSectionTable::Work::equal_neighbours()
         }
     }
     equal_pair_count();
+    distinct_value_count();
+}
+
+// Whether moving column c from x to y takes it across a threshold of a stated count over it.
+inline bool CrossSectionTable::Work::crosses_a_count(int c, double x, double y) const
+{
+    return std::any_of(d.counts_.begin(), d.counts_.end(), [&](const StatedCount& s) {
+               return s.from <= c && c <= s.to && s.passes(x) != s.passes(y);
+           }) ||
+           std::any_of(d.medians_.begin(), d.medians_.end(), [&](const StatedMedian& s) {
+               std::vector<StatedCount> implied;
+               add_median_counts(s, implied);
+               return std::any_of(implied.begin(), implied.end(), [&](const StatedCount& i) {
+                   return i.from <= c && c <= i.to && i.passes(x) != i.passes(y);
+               });
+           });
+}
+
+// The stated number of distinct values. Too many: the modelled value nearest another value of the row
+// takes it, in every column that holds it (none beside the other value, so no equal pair is made). Too
+// few: a repeated modelled value moves to the nearest value of the stored digits that the row does not
+// hold. Neither crosses a stated count.
+inline void CrossSectionTable::Work::distinct_value_count()
+{
+    if (d.distinct_values_ < 0)
+        return;
+    const auto v = [&](int c) { return table(1, c); };
+    for (int guard = 0; guard < N; ++guard) {
+        std::map<double, std::vector<int>> held;  // each value and its columns, ascending
+        for (int c = 0; c < N; ++c)
+            held[v(c)].push_back(c);
+        const int distinct = int(held.size());
+        if (distinct == d.distinct_values_)
+            return;
+        if (distinct > d.distinct_values_) {
+            const std::vector<int>* best = nullptr;
+            double target = 0.0, nearest = std::numeric_limits<double>::infinity();
+            const auto joins = [&](const std::vector<int>& columns, double x, double w) {
+                return std::all_of(columns.begin(), columns.end(), [&](int c) {
+                    const auto [l, h] = bounds(c, lo, hi);
+                    return !fixed[std::size_t(c)] && !(c > 0 && v(c - 1) == w) && !(c + 1 < N && v(c + 1) == w) &&
+                           w > l && w < h && !crosses_a_count(c, x, w);
+                });
+            };
+            for (auto it = held.begin(); it != held.end(); ++it) {
+                if (it->first <= 0.0)
+                    continue;
+                for (auto other : {std::prev(it == held.begin() ? held.end() : it), std::next(it)}) {
+                    if (other == held.end() || other == it || other->first <= 0.0)
+                        continue;
+                    const double off = std::fabs(std::log(other->first / it->first));
+                    if (off < nearest && joins(it->second, it->first, other->first)) {
+                        nearest = off;
+                        best = &it->second;
+                        target = other->first;
+                    }
+                }
+            }
+            if (best == nullptr)
+                return;
+            for (int c : *best) {
+                table(1, c) = target;
+                fixed[std::size_t(c)] = 1;
+            }
+            continue;
+        }
+        int repeated = -1;
+        for (int c = 0; c < N && repeated < 0; ++c)
+            if (!fixed[std::size_t(c)] && held[v(c)].size() > 1)
+                repeated = c;
+        if (repeated < 0)
+            return;
+        const double x = v(repeated);
+        const auto taken = [&](double y) { return held.count(y) > 0 || crosses_a_count(repeated, x, y); };
+        if (!move_apart(repeated, taken, 100))
+            return;
+        fixed[std::size_t(repeated)] = 1;
+    }
 }
 
 // The stated number of equal pairs. Surplus pairs go where the curve around them is steepest, new

@@ -127,7 +127,22 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .only_reaching(1e-16, {90, 111, 249, 879, 934, 1017, 1043})
               .decades({1e-19, 1e-18, 1e-17, 1e-16}, {1, 64, 1023, 291, 7})
               .within(65, 1385, 8.84803e-19, unknown)
-              .median(4.28767e-18));
+              .median(4.28767e-18)
+              .summary(0, 99, 3, 9.05e-20, 6.46e-19, 1.71e-16)
+              .summary(100, 199, 3, 1.11e-18, 3.39e-18, 1.13e-16)
+              .summary(200, 299, 3, 2e-18, 1.06e-17, 1.09e-16)
+              .summary(300, 399, 3, 2.66e-18, 1.03e-17, 5.31e-17)
+              .summary(400, 499, 3, 7.44e-18, 2.75e-17, 6.24e-17)
+              .summary(500, 599, 3, 4.16e-18, 5.25e-18, 2.25e-17)
+              .summary(600, 699, 3, 1.57e-18, 2.97e-18, 1.96e-17)
+              .summary(700, 799, 3, 9.31e-19, 2.11e-18, 2.55e-17)
+              .summary(800, 899, 3, 1.13e-18, 3.25e-18, 6.09e-16)
+              .summary(900, 999, 3, 1.76e-18, 3.75e-18, 1.52e-16)
+              .summary(1000, 1099, 3, 1.88e-18, 3.1e-18, 5e-16)
+              .summary(1100, 1199, 3, 2.72e-18, 3.83e-18, 8.15e-17)
+              .summary(1200, 1299, 3, 3.68e-18, 4.17e-18, 8.73e-17)
+              .summary(1300, 1385, 3, 3.81e-18, 4.26e-18, 6.67e-17)
+              .distinct_values(1385));
     place(sigma_vs_nu_K, {21},  // LS_Ar_3d7_2H_4s_a1H
           first_block(21, 1371, {1.54155e15, 7.11946e-20}, {3.86709e15, 9.99513e-18})
               .steps(7, a1H_7)
@@ -515,7 +530,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .reaching(1e-16, 25)
               .below(1e-18, 137, 29, 339)
               .below(1e-18, 137)
-              .within(600, 1506, 5.49736e-18, unknown));
+              .within(600, 1506, 5.49736e-18, unknown)
+              .distinct_values(1506));
     place(sigma_vs_nu_K, {11},  // LS_Ar_3d6_4s2_b3G
           first_block(11, 1543, {1.26242e15, 9.13997e-17}, {3.86562e15, 6.9689e-18})
               .steps(6, {0})

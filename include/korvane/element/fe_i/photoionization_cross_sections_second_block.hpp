@@ -259,6 +259,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     place(sigma_vs_nu_K, {61},  // LS_Ar_3d7_4P_4p_u5Do
           second_block(61, 882, {4.29301e14, 1.711e-19}, {3.32761e15, 2.255e-18})
               .distinct()  // equal neighbours only in the stated runs
+              .distinct_values(805)
               .points(1, {{4.32591e14, 1.786e-19}, {4.35881e14, 3.84e-19}})
               .course(7, 1.9e-19)
               .spike(8, {4.5562e14, 1.055e-18})
