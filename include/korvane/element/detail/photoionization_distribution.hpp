@@ -155,28 +155,27 @@ struct DistributionRow {
         std::stable_sort(counts.begin(), counts.end(), [](const StatedCount& a, const StatedCount& b) {
             return a.to - a.from < b.to - b.from;
         });
-        const auto miss = [&](const StatedCount& s) { return std::abs(count(s) - s.count); };
+        std::vector<int> now(counts.size());  // each count as it stands
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            now[k] = count(counts[k]);
+        // The change of count k when column c moves from x to y.
+        const auto change = [&](std::size_t k, int c, double x, double y) {
+            const StatedCount& o = counts[k];
+            return c < o.from || c > o.to ? 0 : int(o.passes(y)) - int(o.passes(x));
+        };
         std::vector<int> moves(v.size(), 0);  // a value moved back and forth would drift onto a threshold
         for (bool moved = true; moved;) {
             moved = false;
-            for (const StatedCount& s : counts) {
-                const int short_of = s.count - count(s);
-                if (short_of == 0)
+            for (std::size_t k = 0; k < counts.size(); ++k) {
+                const StatedCount& s = counts[k];
+                if (now[k] == s.count)
                     continue;
-                const bool into = short_of > 0;  // values must come to pass, or stop passing
+                const bool into = now[k] < s.count;  // values must come to pass, or stop passing
                 const auto harmless = [&](int c, double x, double y) {
-                    for (const StatedCount& o : counts) {
-                        if (o.to - o.from > s.to - s.from)
-                            break;
-                        if (&o == &s || c < o.from || c > o.to || o.passes(x) == o.passes(y))
-                            continue;
-                        const int before = miss(o);
-                        v[std::size_t(c)] = y;
-                        const int after = miss(o);
-                        v[std::size_t(c)] = x;
-                        if (after > before)
+                    for (std::size_t o = 0; o < counts.size() && counts[o].to - counts[o].from <= s.to - s.from; ++o)
+                        if (o != k && std::abs(now[o] + change(o, c, x, y) - counts[o].count) >
+                                          std::abs(now[o] - counts[o].count))
                             return false;
-                    }
                     return true;
                 };
                 int best = -1;
@@ -188,7 +187,7 @@ struct DistributionRow {
                     const double distance = std::fabs(std::log(x / s.threshold));
                     if (distance >= best_distance)
                         continue;
-                    double y = admissible(c, across(s, c, x, counts));
+                    const double y = admissible(c, across(s, c, x, counts));
                     if (std::isnan(y) || s.passes(y) != into || !harmless(c, x, y))
                         continue;
                     best = c;
@@ -196,6 +195,8 @@ struct DistributionRow {
                     best_value = y;
                 }
                 if (best >= 0) {
+                    for (std::size_t o = 0; o < counts.size(); ++o)
+                        now[o] += change(o, best, v[std::size_t(best)], best_value);
                     v[std::size_t(best)] = best_value;
                     ++moves[std::size_t(best)];
                     moved = true;
@@ -249,14 +250,11 @@ inline void add_median_counts(const StatedMedian& s, std::vector<StatedCount>& c
         counts.push_back({s.from, s.to, s.median * (1.0 + 1e-3), true, false, n / 2 - 1});
 }
 
+// Meets `counts` (the medians' implied ones among them) and `medians` with the movable values of v.
 template <class Bounds, class Round, class Unit, class Spread>
-void meet_distribution(std::vector<double>& v, std::vector<char>& movable, std::vector<StatedCount> counts,
+void meet_distribution(std::vector<double>& v, std::vector<char>& movable, const std::vector<StatedCount>& counts,
                        const std::vector<StatedMedian>& medians, Bounds bounds, Round round, Unit unit, Spread spread)
 {
-    if (counts.empty() && medians.empty())
-        return;
-    for (const StatedMedian& s : medians)
-        add_median_counts(s, counts);
     DistributionRow<Bounds, Round, Unit, Spread> row{v, movable, bounds, round, unit, spread};
     // The widest stretches first: a narrower one then reshapes its part of the wider one's body.
     std::vector<std::pair<int, int>> stretches;

@@ -652,6 +652,7 @@ struct CrossSectionTable::Work {
     int anchor = -1;                  // the anchor of an inverse-cube tail
     bool modelled_anchor = false;
     std::vector<Stated> placed;       // the pairs placed by their frequency
+    std::vector<StatedCount> all_counts;  // the stated counts and those the medians imply
     BivariateTable table;
 
     explicit Work(const CrossSectionTable& description)
@@ -1071,7 +1072,10 @@ inline void CrossSectionTable::Work::constraints()
 // copied by another column.
 inline void CrossSectionTable::Work::distribution()
 {
-    if (d.counts_.empty() && d.medians_.empty())
+    all_counts = d.counts_;
+    for (const StatedMedian& s : d.medians_)
+        add_median_counts(s, all_counts);
+    if (all_counts.empty())
         return;
     std::vector<char> copied(n, 0), movable(n, 0);
     std::vector<double> row(n, 0.0);
@@ -1097,7 +1101,7 @@ inline void CrossSectionTable::Work::distribution()
             l = std::max(l, least);
         return std::pair<double, double>{l, h};
     };
-    meet_distribution(row, movable, d.counts_, d.medians_, limits, [&](double v) { return round_sigma(v); },
+    meet_distribution(row, movable, all_counts, d.medians_, limits, [&](double v) { return round_sigma(v); },
                       [&](double v) { return unit(v); },
                       [&](int c) { return korvane::detail::unit_hash(key0, key1, 2, c); });
     for (int c = 0; c < N; ++c)
@@ -1166,19 +1170,13 @@ inline void CrossSectionTable::Work::equal_neighbours()
     distinct_value_count();
 }
 
-// Whether moving column c from x to y takes it across a threshold of a stated count over it.
+// Whether moving column c from x to y takes it across a threshold of a stated count over it, or of
+// one that a median implies.
 inline bool CrossSectionTable::Work::crosses_a_count(int c, double x, double y) const
 {
-    return std::any_of(d.counts_.begin(), d.counts_.end(), [&](const StatedCount& s) {
-               return s.from <= c && c <= s.to && s.passes(x) != s.passes(y);
-           }) ||
-           std::any_of(d.medians_.begin(), d.medians_.end(), [&](const StatedMedian& s) {
-               std::vector<StatedCount> implied;
-               add_median_counts(s, implied);
-               return std::any_of(implied.begin(), implied.end(), [&](const StatedCount& i) {
-                   return i.from <= c && c <= i.to && i.passes(x) != i.passes(y);
-               });
-           });
+    return std::any_of(all_counts.begin(), all_counts.end(), [&](const StatedCount& s) {
+        return s.from <= c && c <= s.to && s.passes(x) != s.passes(y);
+    });
 }
 
 // The stated number of distinct values. Too many: the modelled value nearest another value of the row
