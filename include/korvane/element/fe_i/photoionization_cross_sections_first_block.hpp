@@ -10,7 +10,7 @@
 // but a 6 at step 842), steps 255 and 281 of the triplet G, H and P levels (of "254 or 255" and "280
 // or 281"), the size of z3Fo's first longer step (6, after column 30); the other frequencies (the
 // rounded lattice, each level's origin moved within the last digit of its first frequency to meet its
-// stated frequencies) and the other cross sections (log-linear in the column between the stated ones,
+// stated frequencies and, where given, its counts of stored differences) and the other cross sections (log-linear in the column between the stated ones,
 // which spikes leave out, with a ripple of +-5 %, inside the stated extremes, apart from neighbours).
 
 #include <cstdint>
@@ -22,12 +22,16 @@ namespace korvane::element::fe_i::photoionization_tables {
 using detail::unknown;
 
 inline constexpr double first_block_unit = 3.2897763e11;  // s-1
+// The unit as stated, 1e-4 of the Rydberg frequency 3.2898419602508e15 s-1 less 2.0e-5 of itself, to
+// which the whole-unit sums from each first frequency hold within 0.03.
+inline constexpr double first_block_stated_unit = 3.2898419602508e11 * (1.0 - 2.0e-5);  // s-1
 
 inline detail::CrossSectionTable first_block(int level, int columns, detail::CrossSectionPoint first,
                                         detail::CrossSectionPoint last)
 {
     return detail::CrossSectionTable(columns, first, last)
         .lattice(first_block_unit, 5)
+        .lattice_fit(first_block_stated_unit, 0.03)
         .digits(6, 6)
         .ripple(-0.05, 0.05)
         .distinct()
@@ -101,6 +105,14 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(9, {166, 798, 887, 983, 1373})
               .steps(11, {1344})
               .regular(0, 1384)
+              .stored_differences({{1.64e12, 650}, {1.65e12, 627}})
+              .widest_difference(3.62e12)
+              .frequencies({{99, 1.67846e15},   {100, 1.6801e15},   {199, 1.84755e15},  {200, 1.8492e15},
+                            {299, 2.01467e15},  {300, 2.01632e15},  {399, 2.18179e15},  {400, 2.18344e15},
+                            {499, 2.34826e15},  {500, 2.3499e15},   {599, 2.51669e15},  {600, 2.51834e15},
+                            {699, 2.68447e15},  {700, 2.68612e15},  {799, 2.85291e15},  {800, 2.85521e15},
+                            {899, 3.03023e15},  {900, 3.03187e15},  {999, 3.2013e15},   {1000, 3.20294e15},
+                            {1099, 3.37401e15}, {1100, 3.37565e15}, {1199, 3.54574e15}, {1299, 3.71483e15}})
               .points(1, {{1.51397e15, 5.97252e-19}, {1.51561e15, 6.19439e-19}})
               .cross_section(41, 8.48749e-18)
               .smallest(62, {1.61497e15, 9.05293e-20})
@@ -131,6 +143,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(8, a1H_8)
               .steps(9, a1H_9)
               .regular(0, 1369)
+              .stored_differences({{1.64e12, 649}, {1.65e12, 615}, {1.97e12, 2}, {1.98e12, 2}, {2.30e12, 66}, {2.31e12, 30}})
+              .widest_difference(2.96e12)
               .smallest(0, {1.54155e15, 7.11946e-20})
               .points(1, {{1.54319e15, 8.07174e-20}, {1.54484e15, 9.58374e-20}})
               .cross_section(6, 2.067e-19)
@@ -445,6 +459,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 4)
               .regular(0, 111)
               .regular(1499, 1505)
+              .stored_differences({{1.64e12, 720}, {1.65e12, 687}})
+              .widest_difference(2.96e12)
               .points(1, {{1.32508e15, 4.88832e-17},
                           {1.32672e15, 1.05914e-17},
                           {1.32837e15, 6.88733e-18},
@@ -474,7 +490,14 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(7, 88)
               .count(8, 2)
               .count(9, 4)
+              .without(7, 1529, 1541)
+              .without(8, 0, 1052)
+              .without(8, 1366, 1541)
+              .without(9, 0, 1052)
+              .without(9, 1366, 1541)
               .regular(1, 111)
+              .stored_differences({{1.64e12, 739}, {1.65e12, 704}})
+              .widest_difference(2.97e12)
               .points(1, {{1.2644e15, 1.60893e-16},
                           {1.26604e15, 5.84645e-17},
                           {1.26769e15, 4.16373e-17},
@@ -529,6 +552,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 4)
               .regular(0, 111)
               .regular(1452, 1461)
+              .stored_differences({{1.64e12, 703}, {1.65e12, 668}, {1.97e12, 2}, {2.30e12, 59}, {2.31e12, 25},
+                                   {2.63e12, 1}, {2.96e12, 2}, {2.97e12, 2}})
+              .widest_difference(2.97e12)
               .points(1, {{1.40052e15, 1.24922e-17},
                           {1.40217e15, 1.92301e-19},
                           {1.40381e15, 2.68695e-19},
