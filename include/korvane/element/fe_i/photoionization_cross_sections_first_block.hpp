@@ -10,7 +10,7 @@
 // but a 6 at step 842), steps 255 and 281 of the triplet G, H and P levels (of "254 or 255" and "280
 // or 281"), the size of z3Fo's first longer step (6, after column 30); the other frequencies (the
 // rounded lattice, each level's origin moved within the last digit of its first frequency to meet its
-// stated frequencies and, where given, its counts of stored differences) and the other cross sections (log-linear in the column between the stated ones,
+// stated frequencies) and the other cross sections (log-linear in the column between the stated ones,
 // which spikes leave out, with a ripple of +-5 %, inside the stated extremes, apart from neighbours).
 
 #include <cstdint>
@@ -21,6 +21,10 @@ namespace korvane::element::fe_i::photoionization_tables {
 
 using detail::unknown;
 
+// Also modelled: the 6- to 9-unit counts of z3Do, b3P, c3P and z3Po and the 9-unit counts of a1D, b1D and
+// a1G, so that the block holds its stated 58,165 five-unit and 3,821 seven-unit steps, the singlets their
+// 8,866 five-unit steps and the triplets their 6.2 % of seven units. Where a level's counts of stored
+// differences are given, its origin meets them too.
 inline constexpr double first_block_unit = 3.2897763e11;  // s-1
 // The unit as stated, 1e-4 of the Rydberg frequency 3.2898419602508e15 s-1 less 2.0e-5 of itself, to
 // which the whole-unit sums from each first frequency hold within 0.03.
@@ -50,7 +54,8 @@ inline constexpr int a1H_9[] = {798, 812, 887, 984, 1344};
 inline constexpr int a1H_8[] = {1109};
 
 // a1D and b1D share their first 1087 steps; past the 842 they share with a1H the longer steps are
-// modelled on a1H's, with a step of 6 where a1H has its first difference from them.
+// modelled on a1H's, with a step of 6 where a1H has its first difference from them. With a1G they
+// hold the singlets' 9-unit steps beyond a1H's that the 8,866 regular steps of the seven leave.
 inline detail::CrossSectionTable& singlet_d_steps(detail::CrossSectionTable& t)
 {
     t.steps(7, a1H_7, 1087).steps(9, a1H_9, 1087).steps(6, a1H_6, 1087).steps(8, a1H_8, 1087).steps(6, {842});
@@ -67,6 +72,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     {  // 20 LS_Ar_3d7_2D2_4s_a1D
         auto t = first_block(20, 1368, {1.54645e15, 7.51658e-19}, {3.86706e15, 2.76609e-17});
         singlet_d_steps(t)
+            .steps(7, {1087})  // where a1D and b1D part
+            .count(9, 6)
             .points(25, {{1.58757e15, unknown}, {1.58987e15, unknown}})
             .steps(11, {1344})
             .frequency(1344, 3.82528e15)
@@ -78,6 +85,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     {  // 32 LS_Ar_3d6_4s2_b1D
         auto t = first_block(32, 1470, {1.36514e15, 4.58173e-19}, {3.86636e15, unknown});
         singlet_d_steps(t)
+            .count(9, 7)
             .steps(11, {1344})
             .frequency(1344, 3.64397e15)
             .frequency(1345, 3.64759e15)
@@ -89,6 +97,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           first_block(14, 1297, {1.66693e15, 2.53775e-19}, {3.86549e15, unknown})
               .steps(7, a1H_7, 842)
               .steps(9, a1H_9, 842)
+              .count(9, 4)
               .regular(0, 841)
               .largest({3.15161e15, 6.25662e-16})
               .smallest_within(66));
@@ -290,6 +299,10 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     place(sigma_vs_nu_K, {26},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Do
           first_block(26, 1670, {1.03741e15, 9.83358e-18}, {3.86596e15, 4.10115e-18})
               .steps(7, {112})
+              .count(6, 26)
+              .count(7, 104)
+              .count(8, 3)
+              .count(9, 1)
               .regular(0, 111)
               .wide_step(3.73799e15, 11, 3.74161e15)
               .points(1, {{1.03906e15, 9.93383e-18}, {1.0407e15, 1.00932e-17}})
@@ -617,8 +630,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(6, {98})
               .steps(7, triplet_7)
               .without(7, 113, 347)
-              .count(6, 3)
-              .count(8, 1)
+              .count(6, 6)
+              .count(7, 88)
+              .count(8, 3)
               .count(9, 4)
               .regular(0, 111)
               .smallest(105, {1.4736e15, 5.20129e-21})
@@ -627,8 +641,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           first_block(13, 1547, {1.24877e15, 3.87665e-18}, {3.8648e15, 8.84996e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
-              .count(6, 3)
-              .count(8, 1)
+              .count(6, 7)
+              .count(7, 95)
+              .count(8, 3)
               .count(9, 4)
               .regular(0, 111)
               .smallest(89, {1.39516e15, 2.4049e-20})
@@ -654,7 +669,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .without(7, 113, 347)
               .steps(11, {1598})
               .wider(126)
-              .count(8, 1)
+              .count(6, 10)
+              .count(7, 109)
+              .count(8, 2)
               .count(9, 4)
               .regular(0, 111)
               .smallest(5, {1.03531e15, 1.50679e-18})

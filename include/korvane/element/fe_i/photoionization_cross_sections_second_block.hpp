@@ -89,8 +89,12 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     const auto dense = [](detail::CrossSectionTable t, int last) {
         return t.resonances(t.column_of(2.12e15), last - 3, 11, 1.05e-16, 6e-16);
     };
-    // The largest value from 1.3e15 to 2e15 s-1 stands from 1.43898e15 to 1.62388e15 s-1.
-    const auto window_peak = [](detail::CrossSectionTable t) { return t.resonance(t.column_of(1.53e15), 5.0); };
+    // The largest value from 1.3e15 to 2e15 s-1 stands from 1.43898e15 to 1.62388e15 s-1: near the
+    // middle, but at the ends of that range in the two levels whose meshes hold those frequencies
+    // (149 and 151).
+    const auto window_peak = [](detail::CrossSectionTable t, double nu = 1.53e15) {
+        return t.resonance(t.column_of(nu), 5.0);
+    };
     place(sigma_vs_nu_K, {102},  // LS_Ar_3d6_5D_4s_6D_4d_e7S
           dense(low_stretch(second_block(102, 901, {3.65919e14, 3.269e-17}, {3.32674e15, 5.118e-18})
                           .on_mesh(842, 3.286e12, 3.295e12)
@@ -588,7 +592,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           window_peak(second_block(151, 946, {2.1585e14, 2.039e-19}, {3.32471e15, 4.934e-18})
               .points(1, {{2.1914e14, 1.759e-19}, {2.22429e14, 1.569e-19}})
               .deepest({2.88225e14, 3.472e-20})
-              .largest({7.65246e14, 7.078e-16})));
+              .largest({7.65246e14, 7.078e-16}), 1.62388e15));
     place(sigma_vs_nu_K, {114},  // LS_Ar_3d7_2H_4p_w3Ho
           second_block(114, 949, {2.06844e14, 1.119e-17}, {3.32557e15, 2.099e-18})
               .points(1, {{2.10134e14, 9.248e-18}, {2.13424e14, 7.894e-18}})
@@ -620,7 +624,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           window_peak(second_block(149, 826, {6.13245e14, 9.614e-19}, {3.32733e15, 2.21e-18})
               .points(1, {{6.16535e14, 8.901e-19}, {6.19825e14, 7.827e-19}})
               .deepest({7.41547e14, 2.294e-19})
-              .largest({7.51417e14, 2.452e-16})));
+              .largest({7.51417e14, 2.452e-16}), 1.43898e15));
     place(sigma_vs_nu_K, {91},  // LS_Ar_3d6_3F2_4s_4p_3Po_x1Go
           second_block(91, 760, {8.29403e14, 9.494e-18}, {3.32636e15, 1.077e-17})
               .points(1, {{8.32693e14, 2.641e-17}, {8.35983e14, 3.522e-18}, {unknown, 2.386e-17},
