@@ -141,6 +141,12 @@ struct Lattice {
         int units, from, to;
     };
     std::vector<Exclusion> without;
+    struct Later {
+        int step;   // from this step on,
+        double nu;  // or (when not unknown) from the first step that starts at or above this frequency
+        int count;  // so many longer steps
+    };
+    std::vector<Later> later_steps;
     // Stated counts of the stored differences (s-1 -> how often), and the largest stored difference:
     // the rounding to the data set's digits decides between the two stored forms of a step, so they
     // fix the origin within the last digit of the first frequency.
@@ -313,7 +319,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
     int free_total = int(std::count(steps.begin(), steps.end(), 0));
 
     struct Stretch {
-        int from;
+        int from, to;
+        long start, end;  // units of the first and the last column
         std::vector<int> free;
         long deficit;
     };
@@ -322,7 +329,7 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         if (std::isnan(nu[std::size_t(b)]))
             continue;
         const auto units = [&](int c) { return long(std::nearbyint((nu[std::size_t(c)] - o) / unit)); };
-        Stretch s{a, {}, units(b) - units(a)};
+        Stretch s{a, b, units(a), units(b), {}, units(b) - units(a)};
         for (int j = a; j < b; ++j) {
             const int f = steps[std::size_t(j)];
             s.deficit -= f > 0 ? f : regular;
@@ -332,12 +339,19 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         stretches.push_back(std::move(s));
         a = b;
     }
-    // The stretch with the most free steps takes what the others leave of the pool, so it comes last.
+    // The stretch with the most free steps takes what the others leave of the pool, so it comes last;
+    // where longer steps are counted from a place on, the stretch holding that place comes last instead.
     std::vector<std::size_t> order(stretches.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     const auto fewer = [](const Stretch& x, const Stretch& y) { return x.free.size() < y.free.size(); };
-    const auto widest = std::max_element(stretches.begin(), stretches.end(), fewer);
+    auto widest = std::max_element(stretches.begin(), stretches.end(), fewer);
+    for (const Later& x : later_steps)
+        for (auto s = stretches.begin(); s != stretches.end(); ++s) {
+            if (std::isnan(x.nu) ? s->from < x.step && x.step < s->to
+                                 : double(s->start) * unit + o < x.nu && x.nu < double(s->end) * unit + o)
+                widest = s;
+        }
     if (widest != stretches.end())
         std::rotate(order.begin() + (widest - stretches.begin()), order.begin() + (widest - stretches.begin()) + 1,
                     order.end());
@@ -392,20 +406,64 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         for (std::size_t i = pieces.size(); i > 1; --i)
             std::swap(pieces[i - 1],
                       pieces[std::size_t(korvane::detail::unit_hash(ion, level, 2, s.from, i) * double(i))]);
-        const std::size_t P = std::min(pieces.size(), s.free.size());
-        std::vector<char> taken(s.free.size(), 0);
-        for (std::size_t i = 0; i < P; ++i) {
-            const long at = long((2 * i + 1) * s.free.size() / (2 * P));
-            for (long d = 0; d < 2 * long(s.free.size()); ++d) {
-                const long c = d % 2 ? at - (d + 1) / 2 : at + d / 2;
-                if (c >= 0 && c < long(s.free.size()) && !taken[std::size_t(c)] &&
-                    allowed(pieces[i], s.free[std::size_t(c)])) {
-                    taken[std::size_t(c)] = 1;
-                    steps[std::size_t(s.free[std::size_t(c)])] = pieces[i];
+        // A stated number of longer steps from a step (or a frequency) on: of this stretch's pieces, as
+        // many as that leaves (with the longer steps already standing further on) go to its free steps
+        // from there on, the others before. The stretch holding the boundary is best the last placed.
+        std::size_t split = s.free.size(), later = 0;
+        for (const Later& x : later_steps) {
+            const long target = std::isnan(x.nu) ? 0 : long(std::ceil((x.nu - o) / unit));
+            const auto starts_later = [&](int j, long at) { return std::isnan(x.nu) ? j >= x.step : at >= target; };
+            // The first step of the later part when the earlier pieces all stand before it, and the
+            // stated longer steps from there to the stretch's end.
+            const auto boundary = [&](std::size_t n_later, long& fixed_later) {
+                long at = s.start;
+                for (std::size_t i = 0; i + n_later < pieces.size(); ++i)
+                    at += pieces[i] - regular;
+                int first = s.to;
+                fixed_later = 0;
+                for (int j = s.from; j < s.to; ++j) {
+                    if (first == s.to && starts_later(j, at))
+                        first = j;
+                    const int f = steps[std::size_t(j)];
+                    fixed_later += first < s.to && f > regular;
+                    at += f > 0 ? f : regular;
+                }
+                return first;
+            };
+            long fixed_later = 0;
+            const int first = boundary(0, fixed_later);
+            if (first == s.from || first == s.to)
+                continue;  // the boundary lies outside this stretch
+            long outside = 0;
+            for (int j = s.to; j + 1 < N; ++j)
+                outside += steps[std::size_t(j)] > regular;
+            int at = first;
+            for (later = 0; later < pieces.size(); ++later) {
+                at = boundary(later, fixed_later);
+                if (long(later) + fixed_later + outside >= x.count)
                     break;
+            }
+            at = boundary(later, fixed_later);
+            split = std::size_t(std::lower_bound(s.free.begin(), s.free.end(), at) - s.free.begin());
+        }
+        const auto spread = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
+            const std::size_t F = f1 - f0, P = std::min(p1 - p0, F);
+            std::vector<char> taken(F, 0);
+            for (std::size_t i = 0; i < P; ++i) {
+                const long at = long((2 * i + 1) * F / (2 * P));
+                for (long d = 0; d < 2 * long(F); ++d) {
+                    const long c = d % 2 ? at - (d + 1) / 2 : at + d / 2;
+                    if (c >= 0 && c < long(F) && !taken[std::size_t(c)] &&
+                        allowed(pieces[p0 + i], s.free[f0 + std::size_t(c)])) {
+                        taken[std::size_t(c)] = 1;
+                        steps[std::size_t(s.free[f0 + std::size_t(c)])] = pieces[p0 + i];
+                        break;
+                    }
                 }
             }
-        }
+        };
+        spread(0, pieces.size() - later, 0, split);
+        spread(pieces.size() - later, pieces.size(), split, s.free.size());
         free_total -= int(s.free.size());
     }
     std::vector<long> m(std::size_t(N), 0);

@@ -226,6 +226,18 @@ class CrossSectionTable {
         lattice_.widest = difference;
         return *this;
     }
+    // `count` of the longer steps stand from step `step` on, the others before it.
+    CrossSectionTable& wider_from(int step, int count)
+    {
+        lattice_.later_steps.push_back({step, unknown, count});
+        return *this;
+    }
+    // `count` of the longer steps start at or above the frequency `nu`, the others below it.
+    CrossSectionTable& wider_above(double nu, int count)
+    {
+        lattice_.later_steps.push_back({0, nu, count});
+        return *this;
+    }
     // No modelled step of `units` among steps `from` to `to`.
     CrossSectionTable& without(int units, int from, int to)
     {

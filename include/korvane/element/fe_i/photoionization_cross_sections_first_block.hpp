@@ -441,6 +441,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(7, 108)
               .count(8, 2)
               .count(9, 4)
+              .wider_from(1000, 88)
               .regular(0, 111)
               .points(1, {{1.02803e15, 5.88383e-18},
                           {1.02967e15, 5.91088e-18},
@@ -540,6 +541,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(7, 111)
               .count(8, 3)
               .count(9, 8)
+              .wider_above(0.8 * 3.2898419602508e15, 95)  // of them 95 from 0.8 Ry on
               .regular(0, 111)
               .points(1, {{9.91872e14, 1.32575e-17},
                           {9.93517e14, 1.35767e-17},
