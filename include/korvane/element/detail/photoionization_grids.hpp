@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,74 @@ inline void fill_between(std::vector<double>& values, const std::vector<int>& at
         values[std::size_t(at[std::size_t(q)])] = values[std::size_t(at[std::size_t(known)])];
 }
 
+// A uniform mesh: column j stands at the first frequency plus j steps, rounded to the data set's
+// digits, at `on_mesh` columns (stated ones included, 0: at all); the others hold the other neighbour
+// of the exact point, one unit of the last digit off the rounding. Those are first the ends of steps
+// over a change of the digit's place that would fall outside [across_low, across_high], then the
+// columns whose exact point lies nearest half-way between two stored values, so that every stored
+// value stays within one unit of its point; none stands next to a stated or another moved column.
+struct UniformMesh {
+    double step = unknown;
+    int on_mesh = 0;
+    double across_low = 0.0, across_high = std::numeric_limits<double>::infinity();
+
+    // The frequencies of all columns given the stated ones (unknown where not stated).
+    std::vector<double> frequencies(const std::vector<double>& nu, double first, int digits) const
+    {
+        const int N = int(nu.size());
+        std::vector<double> exact(nu.size()), grid(nu.size()), other(nu.size());
+        std::vector<char> locked(nu.size(), 0);
+        int on = 0;
+        for (int j = 0; j < N; ++j) {
+            const std::size_t i = std::size_t(j);
+            exact[i] = first + double(j) * step;
+            const double rounded = korvane::detail::round_significant(exact[i], digits);
+            const double unit = korvane::detail::last_digit_unit(rounded, digits);
+            other[i] = korvane::detail::round_significant(rounded + (exact[i] > rounded ? unit : -unit), digits);
+            grid[i] = std::isnan(nu[i]) ? rounded : nu[i];
+            locked[i] = !std::isnan(nu[i]);
+            on += grid[i] == rounded;
+        }
+        if (on_mesh <= 0)
+            return grid;
+        const auto free = [&](int j) {
+            return j > 0 && j < N - 1 && !locked[std::size_t(j)] && !locked[std::size_t(j - 1)] &&
+                   !locked[std::size_t(j + 1)];
+        };
+        const auto move = [&](int j) {
+            grid[std::size_t(j)] = other[std::size_t(j)];
+            locked[std::size_t(j)] = 1;
+            --on;
+        };
+        const auto place = [&](double v) { return korvane::detail::last_digit_unit(v, digits); };
+        for (int j = 0; j + 1 < N && on > on_mesh; ++j) {
+            const double d = grid[std::size_t(j + 1)] - grid[std::size_t(j)];
+            if (place(grid[std::size_t(j)]) == place(grid[std::size_t(j + 1)]) || (d >= across_low && d <= across_high))
+                continue;
+            for (int end : {j, j + 1}) {
+                const double moved = end == j ? grid[std::size_t(j + 1)] - other[std::size_t(j)]
+                                              : other[std::size_t(j + 1)] - grid[std::size_t(j)];
+                if (free(end) && moved >= across_low && moved <= across_high) {
+                    move(end);
+                    break;
+                }
+            }
+        }
+        std::vector<int> order;
+        for (int j = 1; j < N - 1; ++j)
+            order.push_back(j);
+        const auto halfway = [&](int j) {
+            const std::size_t i = std::size_t(j);
+            return std::fabs(std::fabs(exact[i] - grid[i]) / place(grid[i]) - 0.5);
+        };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return halfway(a) < halfway(b); });
+        for (std::size_t k = 0; k < order.size() && on > on_mesh; ++k)
+            if (free(order[k]))
+                move(order[k]);
+        return grid;
+    }
+};
+
 // A frequency lattice: every frequency is the origin plus a whole number of `unit`s, rounded to the
 // data set's digits. Neighbouring columns are `regular` units apart but for longer steps: stated ones
 // (where their places are known), steps counted by size, and the filler of one and two units more that
@@ -72,6 +141,18 @@ struct Lattice {
         int units, from, to;
     };
     std::vector<Exclusion> without;
+    struct Later {
+        int step;   // from this step on,
+        double nu;  // or (when not unknown) from the first step that starts at or above this frequency
+        int count;  // so many longer steps
+    };
+    std::vector<Later> later_steps;
+    // Stated counts of the stored differences (s-1 -> how often), and the largest stored difference:
+    // the rounding to the data set's digits decides between the two stored forms of a step, so they
+    // fix the origin within the last digit of the first frequency.
+    std::map<double, int> stored;
+    double widest = unknown;
+    double fit_unit = unknown, within = unknown;  // every frequency within so many units of its sum
 
     bool allowed(int units, int step) const
     {
@@ -87,6 +168,7 @@ struct Lattice {
 
   private:
     double fitted_origin(const std::vector<double>& nu, int digits) const;
+    double origin_for_stored(const std::vector<double>& nu, const std::vector<long>& m, double o, int digits) const;
     std::map<int, int> filled_counts(const std::vector<double>& nu, double o) const;
     std::vector<long> units_at(const std::vector<double>& nu, std::vector<int> fixed, double o,
                                const std::map<int, int>& counts, std::uint64_t ion, std::uint64_t level) const;
@@ -109,6 +191,62 @@ inline double Lattice::fitted_origin(const std::vector<double>& nu, int digits) 
         if (hits > best_hits) {
             best_hits = hits;
             best = o;
+        }
+    }
+    return best;
+}
+
+// The origin, within the last digit of the first frequency, whose rounded lattice meets the most
+// stated frequencies at their columns and then comes nearest the stated counts of stored differences,
+// the largest one and the stated fit of the sums from the first frequency (ties keep the smallest
+// shift from `o`). The rounding changes only where a column's lattice point crosses half a digit, so
+// one origin between each two such crossings stands for all.
+inline double Lattice::origin_for_stored(const std::vector<double>& nu, const std::vector<long>& m, double o,
+                                         int digits) const
+{
+    const double first = nu.front();
+    const double half = 0.5 * korvane::detail::last_digit_unit(first, digits);
+    const std::size_t N = nu.size();
+    std::vector<double> digit(N), cuts{first - half, first + half};
+    for (std::size_t j = 0; j < N; ++j) {
+        const double x = o + double(m[j]) * unit;
+        digit[j] = korvane::detail::last_digit_unit(korvane::detail::round_significant(x, digits), digits);
+        for (double n = std::ceil((first - half + double(m[j]) * unit) / digit[j] - 0.5);
+             (n + 0.5) * digit[j] - double(m[j]) * unit < first + half; ++n)
+            cuts.push_back((n + 0.5) * digit[j] - double(m[j]) * unit);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<double> grid(N);
+    double best = o;
+    std::tuple<int, long, double> best_score{-1, 0, 0.0};
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double c = 0.5 * (cuts[i] + cuts[i + 1]);
+        if (!(cuts[i + 1] > cuts[i]))
+            continue;
+        int hits = 0;
+        long misfit = 0;
+        for (std::size_t j = 0; j < N; ++j) {
+            grid[j] = std::nearbyint((c + double(m[j]) * unit) / digit[j]) * digit[j];
+            if (!std::isnan(nu[j])) {
+                hits += grid[j] == nu[j];
+                grid[j] = nu[j];
+            }
+        }
+        std::map<double, int> seen;
+        for (std::size_t j = 1; j < N; ++j) {
+            const double d = grid[j] - grid[j - 1];
+            ++seen[d];
+            misfit += !std::isnan(widest) && d > widest;
+            misfit += !std::isnan(within) && std::fabs((grid[j] - grid[0]) / fit_unit - double(m[j])) > within;
+        }
+        for (const auto& [d, count] : stored) {
+            const auto f = seen.find(d);
+            misfit += std::labs(long(f == seen.end() ? 0 : f->second) - count);
+        }
+        const std::tuple<int, long, double> score{hits, -misfit, -std::fabs(c - o)};
+        if (score > best_score) {
+            best_score = score;
+            best = c;
         }
     }
     return best;
@@ -181,7 +319,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
     int free_total = int(std::count(steps.begin(), steps.end(), 0));
 
     struct Stretch {
-        int from;
+        int from, to;
+        long start, end;  // units of the first and the last column
         std::vector<int> free;
         long deficit;
     };
@@ -190,7 +329,7 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         if (std::isnan(nu[std::size_t(b)]))
             continue;
         const auto units = [&](int c) { return long(std::nearbyint((nu[std::size_t(c)] - o) / unit)); };
-        Stretch s{a, {}, units(b) - units(a)};
+        Stretch s{a, b, units(a), units(b), {}, units(b) - units(a)};
         for (int j = a; j < b; ++j) {
             const int f = steps[std::size_t(j)];
             s.deficit -= f > 0 ? f : regular;
@@ -200,12 +339,19 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         stretches.push_back(std::move(s));
         a = b;
     }
-    // The stretch with the most free steps takes what the others leave of the pool, so it comes last.
+    // The stretch with the most free steps takes what the others leave of the pool, so it comes last;
+    // where longer steps are counted from a place on, the stretch holding that place comes last instead.
     std::vector<std::size_t> order(stretches.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     const auto fewer = [](const Stretch& x, const Stretch& y) { return x.free.size() < y.free.size(); };
-    const auto widest = std::max_element(stretches.begin(), stretches.end(), fewer);
+    auto widest = std::max_element(stretches.begin(), stretches.end(), fewer);
+    for (const Later& x : later_steps)
+        for (auto s = stretches.begin(); s != stretches.end(); ++s) {
+            if (std::isnan(x.nu) ? s->from < x.step && x.step < s->to
+                                 : double(s->start) * unit + o < x.nu && x.nu < double(s->end) * unit + o)
+                widest = s;
+        }
     if (widest != stretches.end())
         std::rotate(order.begin() + (widest - stretches.begin()), order.begin() + (widest - stretches.begin()) + 1,
                     order.end());
@@ -260,20 +406,64 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         for (std::size_t i = pieces.size(); i > 1; --i)
             std::swap(pieces[i - 1],
                       pieces[std::size_t(korvane::detail::unit_hash(ion, level, 2, s.from, i) * double(i))]);
-        const std::size_t P = std::min(pieces.size(), s.free.size());
-        std::vector<char> taken(s.free.size(), 0);
-        for (std::size_t i = 0; i < P; ++i) {
-            const long at = long((2 * i + 1) * s.free.size() / (2 * P));
-            for (long d = 0; d < 2 * long(s.free.size()); ++d) {
-                const long c = d % 2 ? at - (d + 1) / 2 : at + d / 2;
-                if (c >= 0 && c < long(s.free.size()) && !taken[std::size_t(c)] &&
-                    allowed(pieces[i], s.free[std::size_t(c)])) {
-                    taken[std::size_t(c)] = 1;
-                    steps[std::size_t(s.free[std::size_t(c)])] = pieces[i];
+        // A stated number of longer steps from a step (or a frequency) on: of this stretch's pieces, as
+        // many as that leaves (with the longer steps already standing further on) go to its free steps
+        // from there on, the others before. The stretch holding the boundary is best the last placed.
+        std::size_t split = s.free.size(), later = 0;
+        for (const Later& x : later_steps) {
+            const long target = std::isnan(x.nu) ? 0 : long(std::ceil((x.nu - o) / unit));
+            const auto starts_later = [&](int j, long at) { return std::isnan(x.nu) ? j >= x.step : at >= target; };
+            // The first step of the later part when the earlier pieces all stand before it, and the
+            // stated longer steps from there to the stretch's end.
+            const auto boundary = [&](std::size_t n_later, long& fixed_later) {
+                long at = s.start;
+                for (std::size_t i = 0; i + n_later < pieces.size(); ++i)
+                    at += pieces[i] - regular;
+                int first = s.to;
+                fixed_later = 0;
+                for (int j = s.from; j < s.to; ++j) {
+                    if (first == s.to && starts_later(j, at))
+                        first = j;
+                    const int f = steps[std::size_t(j)];
+                    fixed_later += first < s.to && f > regular;
+                    at += f > 0 ? f : regular;
+                }
+                return first;
+            };
+            long fixed_later = 0;
+            const int first = boundary(0, fixed_later);
+            if (first == s.from || first == s.to)
+                continue;  // the boundary lies outside this stretch
+            long outside = 0;
+            for (int j = s.to; j + 1 < N; ++j)
+                outside += steps[std::size_t(j)] > regular;
+            int at = first;
+            for (later = 0; later < pieces.size(); ++later) {
+                at = boundary(later, fixed_later);
+                if (long(later) + fixed_later + outside >= x.count)
                     break;
+            }
+            at = boundary(later, fixed_later);
+            split = std::size_t(std::lower_bound(s.free.begin(), s.free.end(), at) - s.free.begin());
+        }
+        const auto spread = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
+            const std::size_t F = f1 - f0, P = std::min(p1 - p0, F);
+            std::vector<char> taken(F, 0);
+            for (std::size_t i = 0; i < P; ++i) {
+                const long at = long((2 * i + 1) * F / (2 * P));
+                for (long d = 0; d < 2 * long(F); ++d) {
+                    const long c = d % 2 ? at - (d + 1) / 2 : at + d / 2;
+                    if (c >= 0 && c < long(F) && !taken[std::size_t(c)] &&
+                        allowed(pieces[p0 + i], s.free[f0 + std::size_t(c)])) {
+                        taken[std::size_t(c)] = 1;
+                        steps[std::size_t(s.free[f0 + std::size_t(c)])] = pieces[p0 + i];
+                        break;
+                    }
                 }
             }
-        }
+        };
+        spread(0, pieces.size() - later, 0, split);
+        spread(pieces.size() - later, pieces.size(), split, s.free.size());
         free_total -= int(s.free.size());
     }
     std::vector<long> m(std::size_t(N), 0);
@@ -287,7 +477,7 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
 inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int digits, std::uint64_t ion,
                                                 std::uint64_t level) const
 {
-    const double o = std::isnan(origin) ? fitted_origin(nu, digits) : origin;
+    double o = std::isnan(origin) ? fitted_origin(nu, digits) : origin;
     const std::map<int, int> sizes = filled_counts(nu, o);
     std::vector<int> steps = fixed;
     std::vector<long> m = units_at(nu, steps, o, sizes, ion, level);
@@ -302,6 +492,8 @@ inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int dig
     }
     if (!wide.empty())
         m = units_at(nu, steps, o, sizes, ion, level);
+    if (std::isnan(origin) && (!stored.empty() || !std::isnan(widest)))
+        o = origin_for_stored(nu, m, o, digits);
     std::vector<double> grid(nu.size());
     for (std::size_t j = 0; j < nu.size(); ++j)
         grid[j] = std::isnan(nu[j]) ? korvane::detail::round_significant(o + double(m[j]) * unit, digits) : nu[j];

@@ -135,11 +135,20 @@ class CrossSectionTable {
     // Column j stands at the first frequency plus j `step`s (s-1).
     CrossSectionTable& uniform_mesh(double step)
     {
-        uniform_step_ = step;
+        uniform_.step = step;
+        return *this;
+    }
+    // Of the columns, `count` stand on the rounded uniform mesh, the others one unit of the last digit
+    // off it; steps over a change of the digit's place lie within [across_low, across_high] (s-1).
+    CrossSectionTable& on_mesh(int count, double across_low, double across_high)
+    {
+        uniform_.on_mesh = count;
+        uniform_.across_low = across_low;
+        uniform_.across_high = across_high;
         return *this;
     }
     // The column of a frequency on the uniform mesh.
-    int column_of(double nu) const { return int(std::nearbyint((nu - stated_.front().nu) / uniform_step_)); }
+    int column_of(double nu) const { return int(std::nearbyint((nu - stated_.front().nu) / uniform_.step)); }
     // Every frequency is a whole number of `unit`s (s-1) above the origin; the regular step is `regular`
     // units.
     CrossSectionTable& lattice(double unit, int regular)
@@ -198,6 +207,39 @@ class CrossSectionTable {
         lattice_.wide.push_back({from, units, to});
         return *this;
     }
+    // The row stores each difference (s-1) so many times: the rounding of the lattice to the stored
+    // digits, and so its origin, follows.
+    CrossSectionTable& stored_differences(std::initializer_list<std::pair<double, int>> counts)
+    {
+        lattice_.stored.insert(counts.begin(), counts.end());
+        return *this;
+    }
+    // Summed from the first frequency in whole units of `unit` (s-1), the steps meet every stored
+    // frequency within `units` of them.
+    CrossSectionTable& lattice_fit(double unit, double units)
+    {
+        lattice_.fit_unit = unit;
+        lattice_.within = units;
+        return *this;
+    }
+    // No stored difference above `difference` (s-1).
+    CrossSectionTable& widest_difference(double difference)
+    {
+        lattice_.widest = difference;
+        return *this;
+    }
+    // `count` of the longer steps stand from step `step` on, the others before it.
+    CrossSectionTable& wider_from(int step, int count)
+    {
+        lattice_.later_steps.push_back({step, unknown, count});
+        return *this;
+    }
+    // `count` of the longer steps start at or above the frequency `nu`, the others below it.
+    CrossSectionTable& wider_above(double nu, int count)
+    {
+        lattice_.later_steps.push_back({0, nu, count});
+        return *this;
+    }
     // No modelled step of `units` among steps `from` to `to`.
     CrossSectionTable& without(int units, int from, int to)
     {
@@ -223,6 +265,12 @@ class CrossSectionTable {
     }
     // A stated frequency whose cross section is left to the model.
     CrossSectionTable& frequency(int column, double nu) { return point(column, {nu, unknown}); }
+    CrossSectionTable& frequencies(std::initializer_list<std::pair<int, double>> at)
+    {
+        for (const auto& [column, nu] : at)
+            frequency(column, nu);
+        return *this;
+    }
     // A stated cross section whose frequency is left to the model.
     CrossSectionTable& cross_section(int column, double sigma) { return point(column, {unknown, sigma}); }
     CrossSectionTable& cross_sections(std::initializer_list<int> columns, double sigma)
@@ -603,7 +651,7 @@ class CrossSectionTable {
     std::vector<double> low_end_;
     bool power_law_ = false;
     std::vector<std::pair<int, double>> mesh_;
-    double uniform_step_ = unknown;
+    UniformMesh uniform_;
     Lattice lattice_;
     // stated values
     std::vector<Stated> stated_;
@@ -705,12 +753,8 @@ struct CrossSectionTable::Work {
     {
         if (d.lattice_.regular > 0)
             return d.lattice_.frequencies(g, d.nu_digits_, key0, key1);
-        if (!std::isnan(d.uniform_step_)) {
-            for (int j = 0; j < N; ++j)
-                if (std::isnan(g[std::size_t(j)]))
-                    g[std::size_t(j)] = round_nu(nu0 + double(j) * d.uniform_step_);
-            return g;
-        }
+        if (!std::isnan(d.uniform_.step))
+            return d.uniform_.frequencies(g, nu0, d.nu_digits_);
         fill_between(g, data, d.mesh_.empty(), d.mesh_.empty() ? nullptr : &accumulated);
         return g;
     }

@@ -21,13 +21,21 @@ namespace korvane::element::fe_i::photoionization_tables {
 
 using detail::unknown;
 
+// Also modelled: the 6- to 9-unit counts of z3Do, b3P, c3P and z3Po and the 9-unit counts of a1D, b1D and
+// a1G, so that the block holds its stated 58,165 five-unit and 3,821 seven-unit steps, the singlets their
+// 8,866 five-unit steps and the triplets their 6.2 % of seven units. Where a level's counts of stored
+// differences are given, its origin meets them too.
 inline constexpr double first_block_unit = 3.2897763e11;  // s-1
+// The unit as stated, 1e-4 of the Rydberg frequency 3.2898419602508e15 s-1 less 2.0e-5 of itself, to
+// which the whole-unit sums from each first frequency hold within 0.03.
+inline constexpr double first_block_stated_unit = 3.2898419602508e11 * (1.0 - 2.0e-5);  // s-1
 
 inline detail::CrossSectionTable first_block(int level, int columns, detail::CrossSectionPoint first,
                                         detail::CrossSectionPoint last)
 {
     return detail::CrossSectionTable(columns, first, last)
         .lattice(first_block_unit, 5)
+        .lattice_fit(first_block_stated_unit, 0.03)
         .digits(6, 6)
         .ripple(-0.05, 0.05)
         .distinct()
@@ -46,7 +54,8 @@ inline constexpr int a1H_9[] = {798, 812, 887, 984, 1344};
 inline constexpr int a1H_8[] = {1109};
 
 // a1D and b1D share their first 1087 steps; past the 842 they share with a1H the longer steps are
-// modelled on a1H's, with a step of 6 where a1H has its first difference from them.
+// modelled on a1H's, with a step of 6 where a1H has its first difference from them. With a1G they
+// hold the singlets' 9-unit steps beyond a1H's that the 8,866 regular steps of the seven leave.
 inline detail::CrossSectionTable& singlet_d_steps(detail::CrossSectionTable& t)
 {
     t.steps(7, a1H_7, 1087).steps(9, a1H_9, 1087).steps(6, a1H_6, 1087).steps(8, a1H_8, 1087).steps(6, {842});
@@ -63,6 +72,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     {  // 20 LS_Ar_3d7_2D2_4s_a1D
         auto t = first_block(20, 1368, {1.54645e15, 7.51658e-19}, {3.86706e15, 2.76609e-17});
         singlet_d_steps(t)
+            .steps(7, {1087})  // where a1D and b1D part
+            .count(9, 6)
             .points(25, {{1.58757e15, unknown}, {1.58987e15, unknown}})
             .steps(11, {1344})
             .frequency(1344, 3.82528e15)
@@ -74,6 +85,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     {  // 32 LS_Ar_3d6_4s2_b1D
         auto t = first_block(32, 1470, {1.36514e15, 4.58173e-19}, {3.86636e15, unknown});
         singlet_d_steps(t)
+            .count(9, 7)
             .steps(11, {1344})
             .frequency(1344, 3.64397e15)
             .frequency(1345, 3.64759e15)
@@ -85,6 +97,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           first_block(14, 1297, {1.66693e15, 2.53775e-19}, {3.86549e15, unknown})
               .steps(7, a1H_7, 842)
               .steps(9, a1H_9, 842)
+              .count(9, 4)
               .regular(0, 841)
               .largest({3.15161e15, 6.25662e-16})
               .smallest_within(66));
@@ -101,6 +114,14 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(9, {166, 798, 887, 983, 1373})
               .steps(11, {1344})
               .regular(0, 1384)
+              .stored_differences({{1.64e12, 650}, {1.65e12, 627}})
+              .widest_difference(3.62e12)
+              .frequencies({{99, 1.67846e15},   {100, 1.6801e15},   {199, 1.84755e15},  {200, 1.8492e15},
+                            {299, 2.01467e15},  {300, 2.01632e15},  {399, 2.18179e15},  {400, 2.18344e15},
+                            {499, 2.34826e15},  {500, 2.3499e15},   {599, 2.51669e15},  {600, 2.51834e15},
+                            {699, 2.68447e15},  {700, 2.68612e15},  {799, 2.85291e15},  {800, 2.85521e15},
+                            {899, 3.03023e15},  {900, 3.03187e15},  {999, 3.2013e15},   {1000, 3.20294e15},
+                            {1099, 3.37401e15}, {1100, 3.37565e15}, {1199, 3.54574e15}, {1299, 3.71483e15}})
               .points(1, {{1.51397e15, 5.97252e-19}, {1.51561e15, 6.19439e-19}})
               .cross_section(41, 8.48749e-18)
               .smallest(62, {1.61497e15, 9.05293e-20})
@@ -150,6 +171,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(8, a1H_8)
               .steps(9, a1H_9)
               .regular(0, 1369)
+              .stored_differences({{1.64e12, 649}, {1.65e12, 615}, {1.97e12, 2}, {1.98e12, 2}, {2.30e12, 66}, {2.31e12, 30}})
+              .widest_difference(2.96e12)
               .smallest(0, {1.54155e15, 7.11946e-20})
               .points(1, {{1.54319e15, 8.07174e-20}, {1.54484e15, 9.58374e-20}})
               .cross_section(6, 2.067e-19)
@@ -325,6 +348,10 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     place(sigma_vs_nu_K, {26},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Do
           first_block(26, 1670, {1.03741e15, 9.83358e-18}, {3.86596e15, 4.10115e-18})
               .steps(7, {112})
+              .count(6, 26)
+              .count(7, 104)
+              .count(8, 3)
+              .count(9, 1)
               .regular(0, 111)
               .wide_step(3.73799e15, 11, 3.74161e15)
               .points(1, {{1.03906e15, 9.93383e-18}, {1.0407e15, 1.00932e-17}})
@@ -475,6 +502,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(7, 108)
               .count(8, 2)
               .count(9, 4)
+              .wider_from(1000, 88)
               .regular(0, 111)
               .points(1, {{1.02803e15, 5.88383e-18},
                           {1.02967e15, 5.91088e-18},
@@ -508,6 +536,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 4)
               .regular(0, 111)
               .regular(1499, 1505)
+              .stored_differences({{1.64e12, 720}, {1.65e12, 687}})
+              .widest_difference(2.96e12)
               .points(1, {{1.32508e15, 4.88832e-17},
                           {1.32672e15, 1.05914e-17},
                           {1.32837e15, 6.88733e-18},
@@ -542,7 +572,14 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(7, 88)
               .count(8, 2)
               .count(9, 4)
+              .without(7, 1529, 1541)
+              .without(8, 0, 1052)
+              .without(8, 1366, 1541)
+              .without(9, 0, 1052)
+              .without(9, 1366, 1541)
               .regular(1, 111)
+              .stored_differences({{1.64e12, 739}, {1.65e12, 704}})
+              .widest_difference(2.97e12)
               .points(1, {{1.2644e15, 1.60893e-16},
                           {1.26604e15, 5.84645e-17},
                           {1.26769e15, 4.16373e-17},
@@ -576,6 +613,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(7, 111)
               .count(8, 3)
               .count(9, 8)
+              .wider_above(0.8 * 3.2898419602508e15, 95)  // of them 95 from 0.8 Ry on
               .regular(0, 111)
               .points(1, {{9.91872e14, 1.32575e-17},
                           {9.93517e14, 1.35767e-17},
@@ -610,6 +648,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 4)
               .regular(0, 111)
               .regular(1452, 1461)
+              .stored_differences({{1.64e12, 703}, {1.65e12, 668}, {1.97e12, 2}, {2.30e12, 59}, {2.31e12, 25},
+                                   {2.63e12, 1}, {2.96e12, 2}, {2.97e12, 2}})
+              .widest_difference(2.97e12)
               .points(1, {{1.40052e15, 1.24922e-17},
                           {1.40217e15, 1.92301e-19},
                           {1.40381e15, 2.68695e-19},
@@ -676,8 +717,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .steps(6, {98})
               .steps(7, triplet_7)
               .without(7, 113, 347)
-              .count(6, 3)
-              .count(8, 1)
+              .count(6, 6)
+              .count(7, 88)
+              .count(8, 3)
               .count(9, 4)
               .regular(0, 111)
               .smallest(105, {1.4736e15, 5.20129e-21})
@@ -686,8 +728,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           first_block(13, 1547, {1.24877e15, 3.87665e-18}, {3.8648e15, 8.84996e-18})
               .steps(7, triplet_7)
               .without(7, 113, 347)
-              .count(6, 3)
-              .count(8, 1)
+              .count(6, 7)
+              .count(7, 95)
+              .count(8, 3)
               .count(9, 4)
               .regular(0, 111)
               .smallest(89, {1.39516e15, 2.4049e-20})
@@ -713,7 +756,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .without(7, 113, 347)
               .steps(11, {1598})
               .wider(126)
-              .count(8, 1)
+              .count(6, 10)
+              .count(7, 109)
+              .count(8, 2)
               .count(9, 4)
               .regular(0, 111)
               .smallest(5, {1.03531e15, 1.50679e-18})

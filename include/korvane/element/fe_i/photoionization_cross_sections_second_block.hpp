@@ -2,9 +2,10 @@
 // Fe I photoionization cross sections of the second block (78 levels; frequencies to six significant
 // digits, cross sections to four). Frequencies stand on a uniform mesh of 3.289797e12 s-1 from each
 // level's first frequency, rounded to six digits; stated frequencies one unit of the sixth digit off
-// that rounding (the last ones of levels 93 and 131, for instance) stand as stated. Quoted: every table's
-// width, first and last pair, largest cross section with its frequency or column, and every other
-// stated pair, run of equal values, resonance, dip and smallest value. Modelled: the other frequencies
+// that rounding (the last ones of levels 93 and 131, for instance) stand as stated; the five even
+// septets hold their stated number of points on that rounding, the others one unit off it. Quoted:
+// every table's width, first and last pair, largest cross section with its frequency or column, and
+// every other stated pair, run of equal values, resonance, dip and smallest value. Modelled: the other frequencies
 // (the rounded mesh) and the other cross sections: log-linear in the column between the stated
 // background values and a few modelled course points that give the stated shapes (falls, rises, bands,
 // the columns above 1e-16 cm2), with a ripple of +-5 %, strictly inside the stated extremes, never
@@ -88,10 +89,15 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     const auto dense = [](detail::CrossSectionTable t, int last) {
         return t.resonances(t.column_of(2.12e15), last - 3, 11, 1.05e-16, 6e-16);
     };
-    // The largest value from 1.3e15 to 2e15 s-1 stands from 1.43898e15 to 1.62388e15 s-1.
-    const auto window_peak = [](detail::CrossSectionTable t) { return t.resonance(t.column_of(1.53e15), 5.0); };
+    // The largest value from 1.3e15 to 2e15 s-1 stands from 1.43898e15 to 1.62388e15 s-1: near the
+    // middle, but at the ends of that range in the two levels whose meshes hold those frequencies
+    // (149 and 151).
+    const auto window_peak = [](detail::CrossSectionTable t, double nu = 1.53e15) {
+        return t.resonance(t.column_of(nu), 5.0);
+    };
     place(sigma_vs_nu_K, {102},  // LS_Ar_3d6_5D_4s_6D_4d_e7S
           dense(low_stretch(second_block(102, 901, {3.65919e14, 3.269e-17}, {3.32674e15, 5.118e-18})
+                          .on_mesh(842, 3.286e12, 3.295e12)
                           .equal_pairs(6)
                           .points(1, {{3.69209e14, 3.23e-17}, {3.72499e14, 3.192e-17}})
                           .spike({5.50148e14, 7.148e-17})
@@ -100,11 +106,11 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           .monotone(110, 118)
                           .largest({2.3398e15, 2.397e-15})
                           .deepest({2.4681e15, 2.917e-19})
-                          .spike(884, {unknown, 8.304e-17})
-                          .spike({3.24449e15, 1.669e-15})
-                          .spike(886, {unknown, 8.123e-17})), 901));
+                          // the sharpest resonance, a single point at column 875 of the mesh
+                          .spikes(874, {{unknown, 8.304e-17}, {3.24449e15, 1.669e-15}, {unknown, 8.123e-17}})), 901));
     place(sigma_vs_nu_K, {90},  // LS_Ar_3d6_5D_4s_6D_4d_e7P
           dense(second_block(90, 899, {3.71682e14, 2.966e-17}, {3.32592e15, 1.727e-18})
+              .on_mesh(850, 3.286e12, 3.295e12)
               .equal_pairs(8)
               .distinct()  // equal neighbours only in the stated runs
               .points(1, {{3.74972e14, 2.932e-17}, {3.78262e14, 2.898e-17}})
@@ -121,6 +127,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .deepest(678, {2.60216e15, 3.654e-19}), 899));
     place(sigma_vs_nu_K, {92},  // LS_Ar_3d6_5D_4s_6D_4d_f7D
           dense(low_stretch(second_block(92, 898, {3.75342e14, 2.87e-17}, {3.32629e15, 2.524e-18})
+                          .on_mesh(817, 3.286e12, 3.295e12)
                           .equal_pairs(2)
                           .points(1, {{3.78632e14, 2.838e-17}, {3.81922e14, 2.807e-17}})
                           .at({6.87873e14, 1.304e-17})
@@ -131,6 +138,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           .point(896, {3.323e15, 1.36e-18})), 898));
     place(sigma_vs_nu_K, {139},  // LS_Ar_3d6_5D_4s_6D_6s_g7D
           second_block(139, 926, {2.8361e14, 2.612e-18}, {3.32667e15, 1.355e-18})
+              .on_mesh(857, 3.286e12, 3.295e12)
               .equal_pairs(6)
               .points(1, {{2.869e14, 2.447e-18}, {2.90189e14, 2.304e-18}})
               .at({4.64549e14, 4.246e-19})
@@ -141,6 +149,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest(904, {3.25759e15, 1.733e-15}));
     place(sigma_vs_nu_K, {94},  // LS_Ar_3d6_5D_4s_6D_4d_e7F
           dense(low_stretch(second_block(94, 897, {3.78443e14, 2.723e-17}, {3.3261e15, 2.072e-18})
+                          .on_mesh(843, 3.286e12, 3.295e12)
                           .equal_pairs(6)
                           .points(1, {{3.81733e14, 2.693e-17}, {3.85023e14, 2.664e-17}})
                           .largest({2.36548e15, 2.738e-15})
@@ -584,7 +593,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           window_peak(second_block(151, 946, {2.1585e14, 2.039e-19}, {3.32471e15, 4.934e-18})
               .points(1, {{2.1914e14, 1.759e-19}, {2.22429e14, 1.569e-19}})
               .deepest({2.88225e14, 3.472e-20})
-              .largest({7.65246e14, 7.078e-16})));
+              .largest({7.65246e14, 7.078e-16}), 1.62388e15));
     place(sigma_vs_nu_K, {114},  // LS_Ar_3d7_2H_4p_w3Ho
           second_block(114, 949, {2.06844e14, 1.119e-17}, {3.32557e15, 2.099e-18})
               .points(1, {{2.10134e14, 9.248e-18}, {2.13424e14, 7.894e-18}})
@@ -616,7 +625,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
           window_peak(second_block(149, 826, {6.13245e14, 9.614e-19}, {3.32733e15, 2.21e-18})
               .points(1, {{6.16535e14, 8.901e-19}, {6.19825e14, 7.827e-19}})
               .deepest({7.41547e14, 2.294e-19})
-              .largest({7.51417e14, 2.452e-16})));
+              .largest({7.51417e14, 2.452e-16}), 1.43898e15));
     place(sigma_vs_nu_K, {91},  // LS_Ar_3d6_3F2_4s_4p_3Po_x1Go
           second_block(91, 760, {8.29403e14, 9.494e-18}, {3.32636e15, 1.077e-17})
               .points(1, {{8.32693e14, 2.641e-17}, {8.35983e14, 3.522e-18}, {unknown, 2.386e-17},
