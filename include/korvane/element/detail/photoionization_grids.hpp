@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -105,13 +106,14 @@ struct UniformMesh {
             }
         }
         std::vector<int> order;
-        for (int j = 1; j < N - 1; ++j)
-            order.push_back(j);
-        const auto halfway = [&](int j) {
+        std::vector<double> halfway(nu.size());  // how near half-way between two stored values
+        for (int j = 1; j < N - 1; ++j) {
             const std::size_t i = std::size_t(j);
-            return std::fabs(std::fabs(exact[i] - grid[i]) / place(grid[i]) - 0.5);
-        };
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return halfway(a) < halfway(b); });
+            order.push_back(j);
+            halfway[i] = std::fabs(std::fabs(exact[i] - grid[i]) / place(grid[i]) - 0.5);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return halfway[std::size_t(a)] < halfway[std::size_t(b)]; });
         for (std::size_t k = 0; k < order.size() && on > on_mesh; ++k)
             if (free(order[k]))
                 move(order[k]);
@@ -180,14 +182,15 @@ inline double Lattice::fitted_origin(const std::vector<double>& nu, int digits) 
 {
     const double first = nu.front();
     const double half = 0.5 * korvane::detail::last_digit_unit(first, digits);
+    std::vector<double> stated;
+    std::copy_if(nu.begin(), nu.end(), std::back_inserter(stated), [](double v) { return !std::isnan(v); });
     double best = first;
     int best_hits = -1;
     for (int i = 0; i <= 200; ++i) {
         const double o = first + (i % 2 ? 1.0 : -1.0) * double((i + 1) / 2) * half / 100.0;
         int hits = 0;
-        for (double v : nu)
-            if (!std::isnan(v))
-                hits += korvane::detail::round_significant(o + std::nearbyint((v - o) / unit) * unit, digits) == v;
+        for (double v : stated)
+            hits += korvane::detail::round_significant(o + std::nearbyint((v - o) / unit) * unit, digits) == v;
         if (hits > best_hits) {
             best_hits = hits;
             best = o;
@@ -200,50 +203,86 @@ inline double Lattice::fitted_origin(const std::vector<double>& nu, int digits) 
 // stated frequencies at their columns and then comes nearest the stated counts of stored differences,
 // the largest one and the stated fit of the sums from the first frequency (ties keep the smallest
 // shift from `o`). The rounding changes only where a column's lattice point crosses half a digit, so
-// one origin between each two such crossings stands for all.
+// one origin between each two such crossings stands for all, and from one to the next only the
+// crossing column and its two differences change.
 inline double Lattice::origin_for_stored(const std::vector<double>& nu, const std::vector<long>& m, double o,
                                          int digits) const
 {
     const double first = nu.front();
     const double half = 0.5 * korvane::detail::last_digit_unit(first, digits);
     const std::size_t N = nu.size();
-    std::vector<double> digit(N), cuts{first - half, first + half};
+    std::vector<double> digit(N);
+    std::vector<std::pair<double, std::size_t>> cuts{{first - half, N}, {first + half, N}};  // (origin, column)
     for (std::size_t j = 0; j < N; ++j) {
         const double x = o + double(m[j]) * unit;
         digit[j] = korvane::detail::last_digit_unit(korvane::detail::round_significant(x, digits), digits);
         for (double n = std::ceil((first - half + double(m[j]) * unit) / digit[j] - 0.5);
              (n + 0.5) * digit[j] - double(m[j]) * unit < first + half; ++n)
-            cuts.push_back((n + 0.5) * digit[j] - double(m[j]) * unit);
+            cuts.push_back({(n + 0.5) * digit[j] - double(m[j]) * unit, j});
     }
     std::sort(cuts.begin(), cuts.end());
+    const std::vector<std::pair<double, int>> stated(stored.begin(), stored.end());
+    std::vector<long> seen(stated.size());  // how often each stated difference is stored
     std::vector<double> grid(N);
+    std::vector<char> hit(N);
+    long hits = 0, off = 0;  // stated frequencies met; differences beyond the widest, sums beyond the fit
+    // The terms of the difference into column j, added (sign 1) or taken away (sign -1).
+    const auto count_difference = [&](std::size_t j, long sign) {
+        const double d = grid[j] - grid[j - 1];
+        for (std::size_t k = 0; k < stated.size(); ++k)
+            seen[k] += sign * (d == stated[k].first);
+        off += sign * ((!std::isnan(widest) && d > widest) +
+                       (!std::isnan(within) && std::fabs((grid[j] - grid[0]) / fit_unit - double(m[j])) > within));
+    };
+    const auto place = [&](std::size_t j, double c) {
+        const double point = std::nearbyint((c + double(m[j]) * unit) / digit[j]) * digit[j];
+        if (!std::isnan(nu[j])) {
+            hits += long(point == nu[j]) - hit[j];
+            hit[j] = point == nu[j];
+            grid[j] = nu[j];
+            return;
+        }
+        if (point == grid[j])
+            return;
+        if (j > 0)
+            count_difference(j, -1);
+        if (j + 1 < N)
+            count_difference(j + 1, -1);
+        grid[j] = point;
+        if (j > 0)
+            count_difference(j, 1);
+        if (j + 1 < N)
+            count_difference(j + 1, 1);
+    };
     double best = o;
-    std::tuple<int, long, double> best_score{-1, 0, 0.0};
+    std::tuple<long, long, double> best_score{-1, 0, 0.0};
+    bool started = false;
+    std::vector<std::size_t> crossed;  // the columns whose rounding changed since the last origin tried
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-        const double c = 0.5 * (cuts[i] + cuts[i + 1]);
-        if (!(cuts[i + 1] > cuts[i]))
+        if (i > 0 && cuts[i].second < N)
+            crossed.push_back(cuts[i].second);
+        if (!(cuts[i + 1].first > cuts[i].first))
             continue;
-        int hits = 0;
-        long misfit = 0;
-        for (std::size_t j = 0; j < N; ++j) {
-            grid[j] = std::nearbyint((c + double(m[j]) * unit) / digit[j]) * digit[j];
-            if (!std::isnan(nu[j])) {
-                hits += grid[j] == nu[j];
-                grid[j] = nu[j];
+        const double c = 0.5 * (cuts[i].first + cuts[i + 1].first);
+        if (!started) {
+            for (std::size_t j = 0; j < N; ++j) {
+                grid[j] = std::nearbyint((c + double(m[j]) * unit) / digit[j]) * digit[j];
+                hit[j] = !std::isnan(nu[j]) && grid[j] == nu[j];
+                hits += hit[j];
+                grid[j] = std::isnan(nu[j]) ? grid[j] : nu[j];
             }
+            for (std::size_t j = 1; j < N; ++j)
+                count_difference(j, 1);
+            started = true;
+        } else {
+            for (std::size_t j : crossed)
+                place(j, c);
         }
-        std::map<double, int> seen;
-        for (std::size_t j = 1; j < N; ++j) {
-            const double d = grid[j] - grid[j - 1];
-            ++seen[d];
-            misfit += !std::isnan(widest) && d > widest;
-            misfit += !std::isnan(within) && std::fabs((grid[j] - grid[0]) / fit_unit - double(m[j])) > within;
-        }
-        for (const auto& [d, count] : stored) {
-            const auto f = seen.find(d);
-            misfit += std::labs(long(f == seen.end() ? 0 : f->second) - count);
-        }
-        const std::tuple<int, long, double> score{hits, -misfit, -std::fabs(c - o)};
+        crossed.clear();
+        long misfit = off;
+        for (std::size_t k = 0; k < stated.size(); ++k)
+            misfit += std::labs(seen[k] - stated[k].second);
+        const std::tuple<long, long, double> score{hits, -misfit, -std::fabs(c - o)};
         if (score > best_score) {
             best_score = score;
             best = c;
