@@ -277,12 +277,15 @@ def test_n_i_groups_courses_and_collision_strengths(tables):
             signs = steps(rows[p]).replace("0", "")
             assert "".join(s for k, s in enumerate(signs) if k == 0 or s != signs[k - 1]) == pattern, p
     # The stated back-transformation to effective collision strengths: within 1.5e-3 and about 2.2e3,
-    # changing by less than a factor 1.71 between neighbouring temperatures.
+    # changing by less than a factor 1.71 between neighbouring temperatures, with a median of about 1.47.
     T = np.array(next(iter(GRIDS["n_i"])))
+    strengths = []
     for (i, j), q in rows.items():
         Y = q * N_I_G[i] * np.sqrt(T) * np.exp((N_I_E[j] - N_I_E[i]) / (8.617333262e-05 * T)) / 8.62913210858377e-6
         assert np.all((Y >= 1.5e-3) & (Y <= 2.2e3)), (i, j)
         assert np.all(np.abs(np.diff(np.log(Y))) < np.log(1.71)), (i, j)
+        strengths.extend(Y)
+    assert float(f"{np.median(strengths):.2e}") == 1.47
 
 
 def test_o_i_groups_and_courses(tables):

@@ -100,6 +100,7 @@ inline constexpr double strength_bounds[] = {1.5e-3, 2.2e3};  // of Y
 inline constexpr int rising_among_excited = 77;  // rows among levels 3-23 that rise throughout
 inline constexpr int flat_topped = 10;           // rows with two equal neighbouring values
 inline constexpr double median = 5.19e-09;       // of all values of the table
+inline constexpr double strength_median = 1.47;  // of all values of Y ("about")
 
 // After [14][15], the rows with the largest maxima: five into 3d 2P, then [13][19]; their maxima
 // stand at these fractions of the largest value, and every other row's below the last of them (a
@@ -208,16 +209,21 @@ inline std::vector<Plan> free_row_plans()
 
 // A modelled row before its level: q at a level of Y of 1 and the bounds of the level. Rows known by
 // a value or stated among the largest have their level fixed; the others have a drawn level, held
-// within the bounds, that the table's stated median scales for the rows among levels 3-23 (the rows
-// of the other groups lie below the median at every temperature and cannot move it).
+// within the bounds, that the table's stated median of q scales for the rows among levels 3-23 (the
+// rows from levels 0-2 lie below it at every temperature and cannot move it). The stated median of Y
+// then lowers every row that lies below q's median at every temperature, which leaves that median be.
 struct ModelledRow {
     int i, j;
     CollisionValues<M> unit;  // q at a level of 1
     double drawn, lo, hi;     // the drawn level and its bounds; lo == hi for a fixed level
     bool scaled;              // whether the median's factor scales the drawn level
     int flat_step;            // the step that makes no change, or -1
+    bool lowered = false;     // whether the lowering for Y's median scales it too
 
-    double level(double factor) const { return std::min(std::max((scaled ? factor : 1.0) * drawn, lo), hi); }
+    double level(double factor, double lowering) const
+    {
+        return std::min(std::max((scaled ? factor : 1.0) * (lowered ? lowering : 1.0) * drawn, lo), hi);
+    }
 };
 
 inline ModelledRow modelled_row(int i, int j, const Course& course, bool flat_top)
@@ -312,18 +318,19 @@ inline ModelledRow modelled_row(int i, int j, const Course& course, bool flat_to
 
 // The values of a row at the level that the factor gives, rounded to four digits; a flat step
 // holds its value.
-inline CollisionValues<M> values(const ModelledRow& row, double factor)
+inline CollisionValues<M> values(const ModelledRow& row, double factor, double lowering)
 {
     CollisionValues<M> q;
     for (std::size_t k = 0; k < M; ++k)
-        q[k] = korvane::detail::round_significant(row.level(factor) * row.unit[k], 4);
+        q[k] = korvane::detail::round_significant(row.level(factor, lowering) * row.unit[k], 4);
     if (row.flat_step >= 0)
         q[std::size_t(row.flat_step) + 1] = q[std::size_t(row.flat_step)];
     return q;
 }
 
-// Every modelled row, its course planned and its level scaled so that the table has its stated median.
-inline std::vector<ModelledRow> modelled_rows(double& factor)
+// Every modelled row, its course planned and its level scaled so that the table has its stated
+// medians: of q through the rows among levels 3-23, then of Y through the rows below q's median.
+inline std::vector<ModelledRow> modelled_rows(double& factor, double& lowering)
 {
     const std::vector<Plan> plans = free_row_plans();
     std::vector<ModelledRow> rows;
@@ -337,16 +344,31 @@ inline std::vector<ModelledRow> modelled_rows(double& factor)
                     rises_throughout = plan.rises_throughout, flat_top = plan.flat_top;
             rows.push_back(modelled_row(i, j, course_of(i, j, rises_throughout), flat_top));
         }
-    const auto all_values = [&](double f) {
+    // All values of q, or of Y, for a factor and a lowering.
+    const auto all_values = [&](double f, double l, bool strengths) {
         std::vector<double> v;
+        const auto add = [&](int i, int j, std::size_t k, double q) {
+            v.push_back(strengths ? q / rate(i, j, 1.0, k) : q);
+        };
         for (const auto& row : data::quoted)
-            v.insert(v.end(), std::begin(row.values), std::end(row.values));
+            for (std::size_t k = 0; k < M; ++k)
+                add(row.i, row.j, k, row.values[k]);
         for (const ModelledRow& row : rows)
             for (std::size_t k = 0; k < M; ++k)
-                v.push_back(row.level(f) * row.unit[k]);
+                add(row.i, row.j, k, row.level(f, l) * row.unit[k]);
         return v;
     };
-    factor = korvane::element::detail::factor_for_median(all_values, data::median, 1e-3, 1e3);
+    factor = korvane::element::detail::factor_for_median([&](double f) { return all_values(f, 1.0, false); },
+                                                         data::median, 1e-3, 1e3);
+    // The rows that lie below q's median at every temperature can come down without moving it.
+    for (ModelledRow& row : rows) {
+        double peak = 0.0;
+        for (std::size_t k = 0; k < M; ++k)
+            peak = std::max(peak, row.level(factor, 1.0) * row.unit[k]);
+        row.lowered = row.lo < row.hi && peak < data::median;
+    }
+    lowering = korvane::element::detail::factor_for_median([&](double l) { return all_values(factor, l, true); },
+                                                           data::strength_median, 1e-4, 1.0);
     return rows;
 }
 }  // namespace effective_collision_strengths_model
@@ -358,9 +380,9 @@ inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
     using namespace korvane::element::detail;
     auto f_vs_T_KK = collision_frame(data::K);
     place(f_vs_T_KK, data::T, data::quoted);
-    double factor = 1.0;
-    for (const model::ModelledRow& row : model::modelled_rows(factor))
-        place_row(f_vs_T_KK, data::T, row.i, row.j, model::values(row, factor));
+    double factor = 1.0, lowering = 1.0;
+    for (const model::ModelledRow& row : model::modelled_rows(factor, lowering))
+        place_row(f_vs_T_KK, data::T, row.i, row.j, model::values(row, factor, lowering));
     return f_vs_T_KK;
 }
 
