@@ -213,6 +213,39 @@ MEDIANS = [
     ('fe_i', 19, 400, 499, 5.8e-18, 2),
 ]
 
+# The two middle values of a sorted row: (ion, level, lower, upper).
+MIDDLE_VALUES = [
+    # Fe I level 24.
+    ('fe_i', 24, 6.74517e-18, 6.75868e-18),
+]
+
+# Medians of column blocks that lie in a stated range, to two digits: (ion, level, first, last, low,
+# high), last None for the end of the row.
+MEDIAN_RANGES = [
+    # Fe I level 19: every hundred columns from column 500 to the end between 8.2e-18 and 9.8e-18.
+    *[('fe_i', 19, a, a + 99 if a < 1300 else None, 8.2e-18, 9.8e-18) for a in range(500, 1348, 100)],
+]
+
+# Medians of bands of photon energy, to two digits: (ion, level, low Ry, high Ry, low, high); a band
+# holds the columns of frequencies in [low Ry, high Ry).
+BAND_MEDIANS = [
+    # Fe I level 17, bands of 0.05 Ry: about 8.5e-19 from the first column to 0.40 Ry, 2.2e-18 to
+    # 2.6e-18 from 0.40 to 0.55 Ry, 4.6e-18 to 4.7e-18 from 0.55 to 0.65 Ry, 5.5e-18 from 0.65 to 0.70 Ry,
+    # 7.1e-18 to 7.9e-18 from 0.70 to 0.85 Ry and 8.7e-18 to 9.8e-18 from 0.85 Ry to the end.
+    ('fe_i', 17, 0.0, 0.40, 8.5e-19, 8.5e-19),
+    *[('fe_i', 17, a / 100, (a + 5) / 100, 2.2e-18, 2.6e-18) for a in (40, 45, 50)],
+    *[('fe_i', 17, a / 100, (a + 5) / 100, 4.6e-18, 4.7e-18) for a in (55, 60)],
+    ('fe_i', 17, 0.65, 0.70, 5.5e-18, 5.5e-18),
+    *[('fe_i', 17, a / 100, (a + 5) / 100, 7.1e-18, 7.9e-18) for a in (70, 75, 80)],
+    *[('fe_i', 17, a / 100, (a + 5) / 100, 8.7e-18, 9.8e-18) for a in range(85, 120, 5)],
+]
+
+# Values between two thresholds (both included): (ion, level, low, high, count).
+VALUES_BETWEEN = [
+    # Fe I level 11: 1067 of the 1543 values between 1e-18 and 1e-17.
+    ('fe_i', 11, 1e-18, 1e-17, 1067),
+]
+
 # Summaries of Fe I level 25 by blocks of 100 columns: (first, last, first frequency, last frequency,
 # smallest, median, largest); frequencies exact, the three cross sections to three digits.
 FE_I_LEVEL_25_BLOCKS = [

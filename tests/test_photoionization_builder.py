@@ -197,6 +197,20 @@ def test_stated_medians(tables, name, first, median):
     assert np.median(sigma[first:]) == pytest.approx(median, rel=1e-12, abs=0)
 
 
+def test_stated_median_ranges(tables):
+    """Medians of blocks of columns (1-10, 11-20, 21-30, 31-40) and of frequency bands ([2e15, 4e15),
+    [4e15, 6e15), [6e15, 8e15)) inside their stated ranges; the two stated middle values of a row of 40
+    in their places."""
+    _, sigma = tables["block_medians"]
+    assert all(2e-18 <= np.median(sigma[a:a + 10]) <= 3e-18 for a in (1, 11, 21, 31))
+    nu, sigma = tables["band_medians"]
+    for low in (2e15, 4e15, 6e15):
+        band = sigma[(nu >= low) & (nu < low + 2e15)]
+        assert band.size > 1 and 4e-18 <= np.median(band) <= 5e-18, low
+    _, sigma = tables["middle_values"]
+    assert tuple(np.sort(sigma)[19:21]) == (7.5e-18, 7.6e-18)
+
+
 def test_stated_summary(tables):
     """Smallest, median and largest of a stretch to two digits, the extremes held where no stated value
     gives them."""

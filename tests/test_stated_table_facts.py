@@ -140,6 +140,31 @@ def test_medians(ion, level, first, last, median, digits):
         assert round_significant(measured, digits) == round_significant(median, digits)
 
 
+@pytest.mark.parametrize('ion, level, lower, upper', facts.MIDDLE_VALUES, ids=row_ids(facts.MIDDLE_VALUES))
+def test_middle_values(ion, level, lower, upper):
+    ordered = np.sort(rows(ion, level)[1])
+    assert ordered.size % 2 == 0 and tuple(ordered[ordered.size // 2 - 1:ordered.size // 2 + 1]) == (lower, upper)
+
+
+@pytest.mark.parametrize('ion, level, first, last, low, high', facts.MEDIAN_RANGES, ids=row_ids(facts.MEDIAN_RANGES))
+def test_median_ranges(ion, level, first, last, low, high):
+    assert low <= round_significant(float(np.median(stretch(rows(ion, level)[1], first, last))), 2) <= high
+
+
+@pytest.mark.parametrize('ion, level, low_ry, high_ry, low, high', facts.BAND_MEDIANS, ids=row_ids(facts.BAND_MEDIANS))
+def test_band_medians(ion, level, low_ry, high_ry, low, high):
+    nu, sigma = rows(ion, level)
+    energy = nu / facts.RYDBERG_FREQUENCY
+    band = sigma[(energy >= low_ry) & (energy < high_ry)]
+    assert band.size > 0 and low <= round_significant(float(np.median(band)), 2) <= high
+
+
+@pytest.mark.parametrize('ion, level, low, high, count', facts.VALUES_BETWEEN, ids=row_ids(facts.VALUES_BETWEEN))
+def test_values_between(ion, level, low, high, count):
+    sigma = rows(ion, level)[1]
+    assert np.count_nonzero((sigma >= low) & (sigma <= high)) == count
+
+
 @pytest.mark.parametrize('first, last, f_first, f_last, smallest, median, largest', facts.FE_I_LEVEL_25_BLOCKS,
                          ids=[f'columns-{row[0]}-{row[1]}' for row in facts.FE_I_LEVEL_25_BLOCKS])
 def test_fe_i_level_25_blocks(first, last, f_first, f_last, smallest, median, largest):

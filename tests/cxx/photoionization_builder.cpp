@@ -72,6 +72,14 @@ int main()
     print("median_even", bump().digits(6, 6).median(7.53215e-18, 1, 40));
     print("median_half_unit", bump().digits(6, 6).median(7.532155e-18, 1, 40));
     print("summary", bump().summary(1, 19, 2, 1.2e-18, 4.4e-18, 3.3e-17));
+    print("block_medians", bump().block_medians(1, 10, 2e-18, 3e-18));
+    print("band_medians", bump().band_medians(2e15, 8e15, 2e15, 4e-18, 5e-18));
+    print("middle_values", CrossSectionTable(40, {1e16, 1e-18}, {1e15, 1e-18})
+                               .course(20, 1e-16)
+                               .ripple(-0.05, 0.05)
+                               .key(9, 1)
+                               .digits(6, 6)
+                               .middle_values(7.5e-18, 7.6e-18));
     const auto rippled = [] {  // 1e-18 with a ripple of +-30 %, to two digits
         return CrossSectionTable(41, {1e16, 1e-18}, {1e15, 1e-18}).ripple(-0.3, 0.3).key(9, 2).digits(6, 2);
     };

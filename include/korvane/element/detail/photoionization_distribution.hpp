@@ -29,10 +29,14 @@ struct StatedCount {
     }
 };
 
-// The median of columns `from` to `to` (numpy's: the mean of the two middle values of an even count).
+// The median of columns `from` to `to` (numpy's: the mean of the two middle values of an even count),
+// and the two middle values where they are stated.
 struct StatedMedian {
     int from, to;
     double median;
+    double lower = std::numeric_limits<double>::quiet_NaN(), upper = std::numeric_limits<double>::quiet_NaN();
+
+    bool middle_stated() const { return !std::isnan(lower); }
 };
 
 // What the distribution may do with a row: which values move, within which bounds, on which digits.
@@ -231,23 +235,24 @@ struct DistributionRow {
                     movable[std::size_t(c)] = 0;  // the middle stays where it is put
                 }
             };
-            put(under, odd ? m : round(m - step));
+            put(under, odd ? m : s.middle_stated() ? s.lower : round(m - step));
             if (!odd)
-                put(over, round(m + step));
+                put(over, s.middle_stated() ? s.upper : round(m + step));
         }
     }
 };
 
 // The counts a median implies: half its stretch above it (all but the middle value of an odd count),
-// and the middle value or values within a thousandth of it, so that putting them on it exactly moves
-// them across no other threshold.
+// and the middle value or values within a thousandth of it (or of the stated ones), so that putting
+// them in place moves them across no other threshold.
 inline void add_median_counts(const StatedMedian& s, std::vector<StatedCount>& counts)
 {
     const int n = s.to - s.from + 1;
+    const double lower = s.middle_stated() ? s.lower : s.median, upper = s.middle_stated() ? s.upper : s.median;
     counts.push_back({s.from, s.to, s.median, true, false, n / 2});
-    counts.push_back({s.from, s.to, s.median * (1.0 - 1e-3), false, false, (n - 1) / 2});
+    counts.push_back({s.from, s.to, lower * (1.0 - 1e-3), false, false, (n - 1) / 2});
     if (n % 2 == 0)
-        counts.push_back({s.from, s.to, s.median * (1.0 + 1e-3), true, false, n / 2 - 1});
+        counts.push_back({s.from, s.to, upper * (1.0 + 1e-3), true, false, n / 2 - 1});
 }
 
 // Meets `counts` (the medians' implied ones among them) and `medians` with the movable values of v.

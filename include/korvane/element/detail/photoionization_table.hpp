@@ -541,6 +541,29 @@ class CrossSectionTable {
         medians_.push_back({from, to < 0 ? columns_ - 1 : to, m});
         return *this;
     }
+    // The two middle values of the whole row (an even count), and so its median.
+    CrossSectionTable& middle_values(double lower, double upper)
+    {
+        medians_.push_back({0, columns_ - 1, 0.5 * (lower + upper), lower, upper});
+        return *this;
+    }
+    // The median of each block of `width` columns from `from` to the last (the last block may be
+    // shorter) lies between `lo` and `hi`: at a value between them that the keys draw (log-uniform),
+    // at `lo` where the two are one.
+    CrossSectionTable& block_medians(int from, int width, double lo, double hi)
+    {
+        for (int a = from; a < columns_; a += width)
+            median_ranges_.push_back({a, std::min(a + width, columns_) - 1, unknown, unknown, lo, hi});
+        return *this;
+    }
+    // The same for bands of frequency, `width` wide from `nu_low` up to `nu_high` (the last band may be
+    // narrower): each holds the columns whose frequencies lie in it.
+    CrossSectionTable& band_medians(double nu_low, double nu_high, double width, double lo, double hi)
+    {
+        for (double a = nu_low; a < nu_high * (1.0 - 1e-12); a += width)
+            median_ranges_.push_back({-1, -1, a, std::min(a + width, nu_high), lo, hi});
+        return *this;
+    }
     // The smallest value, the median and the largest of columns `from` to `to`, to `digits` significant
     // digits. An extreme that no stated value there gives is held at a modelled column.
     CrossSectionTable& summary(int from, int to, int digits, double smallest, double m, double largest)
@@ -578,6 +601,11 @@ class CrossSectionTable {
     };
     struct Range {
         int from, to;
+        double lo, hi;
+    };
+    struct MedianRange {
+        int from, to;           // the columns, or -1 for a band of frequency
+        double nu_low, nu_high; // the band [nu_low, nu_high)
         double lo, hi;
     };
     struct Summary {
@@ -680,6 +708,7 @@ class CrossSectionTable {
     std::vector<StatedCount> counts_;
     std::vector<StatedMedian> medians_;
     std::vector<Summary> summaries_;
+    std::vector<MedianRange> median_ranges_;
     int distinct_values_ = -1;
 };
 
@@ -700,6 +729,7 @@ struct CrossSectionTable::Work {
     int anchor = -1;                  // the anchor of an inverse-cube tail
     bool modelled_anchor = false;
     std::vector<Stated> placed;       // the pairs placed by their frequency
+    std::vector<StatedMedian> medians;    // the stated medians, those of stated ranges drawn
     std::vector<StatedCount> all_counts;  // the stated counts and those the medians imply
     BivariateTable table;
 
@@ -1116,8 +1146,21 @@ inline void CrossSectionTable::Work::constraints()
 // copied by another column.
 inline void CrossSectionTable::Work::distribution()
 {
+    medians = d.medians_;
+    for (const MedianRange& r : d.median_ranges_) {
+        int from = r.from, to = r.to;
+        if (from < 0) {  // the columns of the band
+            from = N, to = -1;
+            for (int c = 0; c < N; ++c)
+                if (T(c) >= r.nu_low && T(c) < r.nu_high)
+                    from = std::min(from, c), to = std::max(to, c);
+        }
+        if (to >= from)
+            medians.push_back({from, to, round_sigma(r.lo * std::pow(r.hi / r.lo,
+                                                                     korvane::detail::unit_hash(key0, key1, 3, from)))});
+    }
     all_counts = d.counts_;
-    for (const StatedMedian& s : d.medians_)
+    for (const StatedMedian& s : medians)
         add_median_counts(s, all_counts);
     if (all_counts.empty())
         return;
@@ -1145,7 +1188,7 @@ inline void CrossSectionTable::Work::distribution()
             l = std::max(l, least);
         return std::pair<double, double>{l, h};
     };
-    meet_distribution(row, movable, all_counts, d.medians_, limits, [&](double v) { return round_sigma(v); },
+    meet_distribution(row, movable, all_counts, medians, limits, [&](double v) { return round_sigma(v); },
                       [&](double v) { return unit(v); },
                       [&](int c) { return korvane::detail::unit_hash(key0, key1, 2, c); });
     for (int c = 0; c < N; ++c)

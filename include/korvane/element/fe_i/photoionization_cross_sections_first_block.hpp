@@ -25,8 +25,10 @@ using detail::unknown;
 // a1G, so that the block holds its stated 58,165 five-unit and 3,821 seven-unit steps, the singlets their
 // 8,866 five-unit steps and the triplets their 6.2 % of seven units. Where a level's counts of stored
 // differences are given, its origin meets them too.
-inline constexpr double first_block_unit = 3.2897763e11;  // s-1
-// The unit as stated, 1e-4 of the Rydberg frequency 3.2898419602508e15 s-1 less 2.0e-5 of itself, to
+inline constexpr double first_block_unit = 3.2897763e11;        // s-1
+inline constexpr double rydberg_frequency = 3.2898419602508e15;  // s-1: the Ry of the stated photon energies
+
+// The unit as stated, 1e-4 of the Rydberg frequency less 2.0e-5 of itself, to
 // which the whole-unit sums from each first frequency hold within 0.03.
 inline constexpr double first_block_stated_unit = 3.2898419602508e11 * (1.0 - 2.0e-5);  // s-1
 
@@ -264,6 +266,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .median(3.3e-18, 200, 299)
               .median(4.9e-18, 300, 399)
               .median(5.8e-18, 400, 499)
+              .block_medians(500, 100, 8.2e-18, 9.8e-18)
               .within(500, 1347, 5.94332e-18, unknown));
     place(sigma_vs_nu_K, {17},  // LS_Ar_3d7_2D2_4s_a3D
           first_block(17, 1580, {1.19314e15, 8.10368e-18}, {3.86576e15, 1.14309e-17})
@@ -305,7 +308,13 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .below(1e-18, 120, 0, 348)
               .below(1e-18, 120)
               .only_below(1e-19, {21, 22, 23, 24, 25, 102, 104, 105, 106, 107, 108})
-              .within(634, 1579, 5.16179e-18, unknown));
+              .within(634, 1579, 5.16179e-18, unknown)
+              .band_medians(0.0, 0.40 * rydberg_frequency, 0.40 * rydberg_frequency, 8.5e-19, 8.5e-19)
+              .band_medians(0.40 * rydberg_frequency, 0.55 * rydberg_frequency, 0.05 * rydberg_frequency, 2.2e-18, 2.6e-18)
+              .band_medians(0.55 * rydberg_frequency, 0.65 * rydberg_frequency, 0.05 * rydberg_frequency, 4.6e-18, 4.7e-18)
+              .band_medians(0.65 * rydberg_frequency, 0.70 * rydberg_frequency, 0.05 * rydberg_frequency, 5.5e-18, 5.5e-18)
+              .band_medians(0.70 * rydberg_frequency, 0.85 * rydberg_frequency, 0.05 * rydberg_frequency, 7.1e-18, 7.9e-18)
+              .band_medians(0.85 * rydberg_frequency, 1.2 * rydberg_frequency, 0.05 * rydberg_frequency, 8.7e-18, 9.8e-18));
     place(sigma_vs_nu_K, {24},  // LS_Ar_3d6_4s2_b3D
           first_block(24, 1630, {1.10378e15, 1.19703e-18}, {3.86588e15, 5.17234e-18})
               .origin(1.1037814e15)
@@ -343,7 +352,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .reaching(1e-16, 51)
               .above(1e-16, 51)
               .only_below(1e-18, {400, 482})
-              .median(6.751925e-18)
+              .middle_values(6.74517e-18, 6.75868e-18)
               .median(5.71e-18, 1400));
     place(sigma_vs_nu_K, {26},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Do
           first_block(26, 1670, {1.03741e15, 9.83358e-18}, {3.86596e15, 4.10115e-18})
@@ -603,6 +612,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .reaching(1e-16, 21)
               .below(1e-18, 42, 66, 405)
               .below(1e-18, 42)
+              .above(1e-17, 434)  // 1067 of the 1543 values between 1e-18 and 1e-17
               .median(5.26059e-18));
     place(sigma_vs_nu_K, {34},  // LS_Ar_3d7_4F_4p_z3Go
           first_block(34, 1693, {9.90228e14, 1.21182e-17}, {3.86483e15, 6.65446e-18})
@@ -613,7 +623,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(7, 111)
               .count(8, 3)
               .count(9, 8)
-              .wider_above(0.8 * 3.2898419602508e15, 95)  // of them 95 from 0.8 Ry on
+              .wider_above(0.8 * rydberg_frequency, 95)  // of them 95 from 0.8 Ry on
               .regular(0, 111)
               .points(1, {{9.91872e14, 1.32575e-17},
                           {9.93517e14, 1.35767e-17},
