@@ -219,11 +219,16 @@ MIDDLE_VALUES = [
     ('fe_i', 24, 6.74517e-18, 6.75868e-18),
 ]
 
-# Medians of column blocks that lie in a stated range, to two digits: (ion, level, first, last, low,
-# high), last None for the end of the row.
+# Medians of column blocks that lie in a stated range, to the digits of its ends: (ion, level, first,
+# last, low, high, digits), last None for the end of the row.
 MEDIAN_RANGES = [
     # Fe I level 19: every hundred columns from column 500 to the end between 8.2e-18 and 9.8e-18.
-    *[('fe_i', 19, a, a + 99 if a < 1300 else None, 8.2e-18, 9.8e-18) for a in range(500, 1348, 100)],
+    *[('fe_i', 19, a, a + 99 if a < 1300 else None, 8.2e-18, 9.8e-18, 2) for a in range(500, 1348, 100)],
+    # Fe I, the eight entries on the source mesh (levels 18, 33, 3, 36, 23, 6, 10, 12 with their widths):
+    # the median over each tenth of a row between 2.11e-18 and 3.33e-17.
+    *[('fe_i', k, t * n // 10, (t + 1) * n // 10 - 1, 2.11e-18, 3.33e-17, 3)
+      for k, n in ((18, 1630), (33, 1764), (3, 1481), (36, 1798), (23, 1668), (6, 1497), (10, 1545), (12, 1578))
+      for t in range(10)],
 ]
 
 # Medians of bands of photon energy, to two digits: (ion, level, low Ry, high Ry, low, high); a band

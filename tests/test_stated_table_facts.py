@@ -146,9 +146,10 @@ def test_middle_values(ion, level, lower, upper):
     assert ordered.size % 2 == 0 and tuple(ordered[ordered.size // 2 - 1:ordered.size // 2 + 1]) == (lower, upper)
 
 
-@pytest.mark.parametrize('ion, level, first, last, low, high', facts.MEDIAN_RANGES, ids=row_ids(facts.MEDIAN_RANGES))
-def test_median_ranges(ion, level, first, last, low, high):
-    assert low <= round_significant(float(np.median(stretch(rows(ion, level)[1], first, last))), 2) <= high
+@pytest.mark.parametrize('ion, level, first, last, low, high, digits', facts.MEDIAN_RANGES,
+                         ids=row_ids(facts.MEDIAN_RANGES))
+def test_median_ranges(ion, level, first, last, low, high, digits):
+    assert low <= round_significant(float(np.median(stretch(rows(ion, level)[1], first, last))), digits) <= high
 
 
 @pytest.mark.parametrize('ion, level, low_ry, high_ry, low, high', facts.BAND_MEDIANS, ids=row_ids(facts.BAND_MEDIANS))

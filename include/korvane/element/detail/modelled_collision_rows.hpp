@@ -16,6 +16,7 @@
 
 #include "korvane/detail/decimal.hpp"
 #include "korvane/detail/hash.hpp"
+#include "korvane/detail/median.hpp"
 #include "korvane/element/detail/effective_collision_strengths.hpp"
 
 namespace korvane::element::detail {
@@ -163,15 +164,7 @@ CollisionValues<M> reshaped_row(const double (&T)[M], const double (&reference)[
 // ---------------------------------------------------------------------------------------------
 // A table as a whole
 
-// The middle value, or the mean of the two middle values of an even count (values not empty).
-inline double median(std::vector<double> values)
-{
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    if (values.size() % 2 == 1)
-        return *middle;
-    return 0.5 * (*middle + *std::max_element(values.begin(), middle));
-}
+using korvane::detail::median;
 
 // The factor in [least, greatest] at which the median of values(factor) meets target, where no
 // value falls as the factor grows (so neither does the median): bisection on a log scale. A stated

@@ -27,6 +27,7 @@
 
 #include "korvane/detail/decimal.hpp"
 #include "korvane/detail/hash.hpp"
+#include "korvane/detail/median.hpp"
 #include "korvane/element/detail/photoionization_distribution.hpp"
 #include "korvane/element/detail/photoionization_grids.hpp"
 #include "korvane/element/detail/photoionization_laws.hpp"
@@ -548,12 +549,19 @@ class CrossSectionTable {
         return *this;
     }
     // The median of each block of `width` columns from `from` to the last (the last block may be
-    // shorter) lies between `lo` and `hi`: at a value between them that the keys draw (log-uniform),
-    // at `lo` where the two are one.
+    // shorter) lies between `lo` and `hi`.
     CrossSectionTable& block_medians(int from, int width, double lo, double hi)
     {
         for (int a = from; a < columns_; a += width)
             median_ranges_.push_back({a, std::min(a + width, columns_) - 1, unknown, unknown, lo, hi});
+        return *this;
+    }
+    // The median of each tenth of the row (columns k N / 10 to (k + 1) N / 10 - 1) lies between `lo`
+    // and `hi`.
+    CrossSectionTable& tenth_medians(double lo, double hi)
+    {
+        for (int k = 0; k < 10; ++k)
+            median_ranges_.push_back({k * columns_ / 10, (k + 1) * columns_ / 10 - 1, unknown, unknown, lo, hi});
         return *this;
     }
     // The same for bands of frequency, `width` wide from `nu_low` up to `nu_high` (the last band may be
@@ -1155,9 +1163,17 @@ inline void CrossSectionTable::Work::distribution()
                 if (T(c) >= r.nu_low && T(c) < r.nu_high)
                     from = std::min(from, c), to = std::max(to, c);
         }
-        if (to >= from)
-            medians.push_back({from, to, round_sigma(r.lo * std::pow(r.hi / r.lo,
-                                                                     korvane::detail::unit_hash(key0, key1, 3, from)))});
+        if (to < from)
+            continue;
+        // The median stays where the course puts it if that is in the range, and is held there while
+        // the other counts move values; one outside comes inside, to within a fifth of the range (in
+        // logarithm) of the bound it passed, as far as the keys draw.
+        std::vector<double> stretch;
+        for (int c = from; c <= to; ++c)
+            stretch.push_back(zero[std::size_t(c)] ? 0.0 : table(1, source(sigma_from, c)));
+        const double inward = 0.2 * korvane::detail::unit_hash(key0, key1, 3, from);
+        const double least = r.lo * std::pow(r.hi / r.lo, inward), most = r.hi * std::pow(r.lo / r.hi, inward);
+        medians.push_back({from, to, round_sigma(std::clamp(korvane::detail::median(stretch), least, most))});
     }
     all_counts = d.counts_;
     for (const StatedMedian& s : medians)

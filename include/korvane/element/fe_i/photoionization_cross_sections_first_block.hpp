@@ -833,7 +833,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1628, 1628)
               .points(1, {{1.11782e15, 5.37802e-17}, {1.11947e15, 1.24716e-16}})
               .smallest({2.2653e15, 1.32461e-18})
-              .largest({2.33011e15, 7.0747e-16}));
+              .largest({2.33011e15, 7.0747e-16})
+              .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {33},  // LS_Ar_3d7_4F_4p_z5Go
           first_block(33, 1764, {8.78239e14, 1.08968e-18}, {3.86536e15, 6.40657e-18})
               .steps(7, {33})
@@ -847,7 +848,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{8.79884e14, 1.29434e-18}, {8.81529e14, 2.79874e-16}, {unknown, 2.39061e-18}})
               .smallest(15, {9.02913e14, 8.68169e-21})
               .holds(12, 30, 1.26529e-18)
-              .largest({1.11083e15, 7.14588e-16}));
+              .largest({1.11083e15, 7.14588e-16})
+              .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {3},  // LS_Ar_3d7_4P_4s_a5P
           first_block(3, 1481, {1.39321e15, 4.77733e-18}, {3.86581e15, 9.0083e-18})
               .steps(7, {33})
@@ -860,7 +862,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .wide_step(2.52127e15, 10, 2.52456e15)
               .points(1, {{1.39485e15, 5.68926e-18}, {1.3965e15, 5.67547e-18}})
               .smallest({1.41295e15, 3.72509e-19})
-              .largest({2.77985e15, 4.28232e-16}));
+              .largest({2.77985e15, 4.28232e-16})
+              .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {36},  // LS_Ar_3d6_5D_4s_4p_1Po_y5Po
           first_block(36, 1798, {8.21073e14, 4.51865e-18}, {3.86609e15, 4.93868e-18})
               .steps(7, {33})
@@ -873,7 +876,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .wide_step(3.57692e15, 11, 3.58054e15)
               .points(1, {{8.22718e14, 5.85917e-18}, {8.24362e14, 4.91763e-17}})
               .smallest({9.17134e14, 1.60205e-18})
-              .largest({1.0076e15, 1.21828e-15}));
+              .largest({1.0076e15, 1.21828e-15})
+              .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {23},  // LS_Ar_3d6_5D_4s_4p_3Po_z5Po
           first_block(23, 1668, {1.04732e15, 5.41246e-18}, {3.86666e15, 4.11158e-18})
               .steps(7, {33})
@@ -885,7 +889,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1666, 1666)
               .points(1, {{1.04897e15, 9.01779e-18}, {1.05061e15, 1.18316e-16}})
               .smallest({1.11871e15, 2.27213e-18})
-              .largest({2.86558e15, 8.47084e-16}));
+              .largest({2.86558e15, 8.47084e-16})
+              .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {6},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Do
           first_block(6, 1497, {1.33439e15, 2.34238e-17}, {3.8662e15, 3.19115e-18})
               .steps(11, {10})
@@ -898,7 +903,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{1.33604e15, 2.43233e-17}, {1.33768e15, 2.54497e-17}})
               .points(10, {{1.35084e15, unknown}, {1.35446e15, unknown}})
               .smallest({2.23809e15, 6.39707e-19})
-              .largest({2.30981e15, 2.52811e-16}));
+              .largest({2.30981e15, 2.52811e-16})
+              .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {10},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Fo
           first_block(10, 1545, {1.2441e15, 1.29824e-17}, {3.86638e15, 2.93284e-18})
               .steps(13, {10})
@@ -921,7 +927,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_sections({569, 1073}, 2.93339e-18)
               .points(607, {{2.26163e15, 1.11577e-17}, {2.26919e15, 4.68279e-18}})
               .smallest(665, {2.36493e15, 3.019e-19})
-              .only_above(1e-16, {10, 11, 12, 70, 171, 274, 323, 514, 1272, 1301, 1302, 1303}));
+              .only_above(1e-16, {10, 11, 12, 70, 171, 274, 323, 514, 1272, 1301, 1302, 1303})
+              .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {12},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Po
           first_block(12, 1578, {1.20553e15, 1.83322e-17}, {3.86663e15, 4.76008e-18})
               .steps(7, {33})
@@ -935,7 +942,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(172, 2.69022e-17)
               .largest(173, {1.49273e15, 3.06948e-15})
               .cross_section(174, 1.88355e-17)
-              .smallest({1.4197e15, 8.95984e-19}));
+              .smallest({1.4197e15, 8.95984e-19})
+              .tenth_medians(2.11e-18, 3.33e-17));
 }
 
 }  // namespace korvane::element::fe_i::photoionization_tables
