@@ -848,6 +848,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{8.79884e14, 1.29434e-18}, {8.81529e14, 2.79874e-16}, {unknown, 2.39061e-18}})
               .smallest(15, {9.02913e14, 8.68169e-21})
               .holds(12, 30, 1.26529e-18)
+              .within(12, 30, unknown, 1.26529e-18)
               .largest({1.11083e15, 7.14588e-16})
               .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {3},  // LS_Ar_3d7_4P_4s_a5P
