@@ -28,6 +28,11 @@ int main()
     print("log_linear", CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}));
     print("mesh", CrossSectionTable(5, {2e15, 1e-18}, {1e15, 1e-18}).mesh({{2, 0.2}, {2, 0.1}}));
     print("uniform", CrossSectionTable(4, {1e15, 1e-18}, {unknown, unknown}).uniform_mesh(3.3333333e12));
+    const auto moved = [] {  // 40 columns, 33 of them on the rounded mesh
+        return CrossSectionTable(40, {1.00003e15, 1e-18}, {unknown, unknown}).uniform_mesh(1.2847e14 / 39).on_mesh(33, 0, 1e13);
+    };
+    print("uniform_moved", moved());
+    print("uniform_line", moved().line_distances(1.06e15, 6.7e9, 2, 5.4e9, 2));
     print("lattice", CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2));
     print("lattice_fixed_step",
           CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2).steps(7, {0}));

@@ -57,10 +57,19 @@ inline void fill_between(std::vector<double>& values, const std::vector<int>& at
 // over a change of the digit's place that would fall outside [across_low, across_high], then the
 // columns whose exact point lies nearest half-way between two stored values, so that every stored
 // value stays within one unit of its point; none stands next to a stated or another moved column.
+// Where the largest distances of the columns from the straight line between the end columns are
+// stated, below and above a frequency, a moved column stays within them (to their digits), and on
+// each side the moved column nearest half-way that lies at the stated distance moves first.
 struct UniformMesh {
     double step = unknown;
     int on_mesh = 0;
     double across_low = 0.0, across_high = std::numeric_limits<double>::infinity();
+    struct LineDistance {
+        double most = std::numeric_limits<double>::infinity();  // s-1, as stated
+        int digits = 0;
+    };
+    double line_split = unknown;  // s-1; without it, no distance from the line is stated
+    LineDistance line_below, line_above;
 
     // The frequencies of all columns given the stated ones (unknown where not stated).
     std::vector<double> frequencies(const std::vector<double>& nu, double first, int digits) const
@@ -91,6 +100,16 @@ struct UniformMesh {
             --on;
         };
         const auto place = [&](double v) { return korvane::detail::last_digit_unit(v, digits); };
+        // The moved value's distance from the line, to the digits of the distance stated on its side.
+        const double line_step = (grid[std::size_t(N - 1)] - grid[0]) / double(N - 1);
+        const auto side = [&](int j) {
+            return other[std::size_t(j)] < line_split ? line_below : line_above;
+        };
+        const auto line_distance = [&](int j) {
+            const double d = std::fabs(other[std::size_t(j)] - (grid[0] + double(j) * line_step));
+            return std::isnan(line_split) ? 0.0 : korvane::detail::round_significant(d, side(j).digits);
+        };
+        const auto near_line = [&](int j) { return line_distance(j) <= side(j).most; };
         for (int j = 0; j + 1 < N && on > on_mesh; ++j) {
             const double d = grid[std::size_t(j + 1)] - grid[std::size_t(j)];
             if (place(grid[std::size_t(j)]) == place(grid[std::size_t(j + 1)]) || (d >= across_low && d <= across_high))
@@ -98,7 +117,7 @@ struct UniformMesh {
             for (int end : {j, j + 1}) {
                 const double moved = end == j ? grid[std::size_t(j + 1)] - other[std::size_t(j)]
                                               : other[std::size_t(j + 1)] - grid[std::size_t(j)];
-                if (free(end) && moved >= across_low && moved <= across_high) {
+                if (free(end) && near_line(end) && moved >= across_low && moved <= across_high) {
                     move(end);
                     break;
                 }
@@ -112,8 +131,18 @@ struct UniformMesh {
             return std::fabs(std::fabs(exact[i] - grid[i]) / place(grid[i]) - 0.5);
         };
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return halfway(a) < halfway(b); });
+        for (const bool below : {true, false}) {
+            if (std::isnan(line_split))
+                break;
+            const auto reaches = [&](int j) {
+                return (other[std::size_t(j)] < line_split) == below && line_distance(j) == side(j).most;
+            };
+            const auto first = std::find_if(order.begin(), order.end(), [&](int j) { return free(j) && reaches(j); });
+            if (first != order.end() && on > on_mesh)
+                move(*first);
+        }
         for (std::size_t k = 0; k < order.size() && on > on_mesh; ++k)
-            if (free(order[k]))
+            if (free(order[k]) && near_line(order[k]))
                 move(order[k]);
         return grid;
     }
