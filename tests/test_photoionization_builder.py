@@ -237,3 +237,24 @@ def test_uniform_mesh_moves_within_stated_line_distances(tables):
         below = nu < 1.06e15
         assert (rounded(distance[below].max(), 2), rounded(distance[~below].max(), 2)) == distances, name
 
+
+@pytest.mark.parametrize("name, stored", [
+    # Left to the hash, the three 7s stand after columns 4, 14 and 24 and the row stores 1.64e12 s-1
+    # 13 times and 2.30e12 s-1 twice.
+    ("stored_free", {1.64e12: 13, 2.30e12: 2}),
+    # Stated as 15 and 0 times: the longer steps move to places where the rounding gives those.
+    ("stored_counts", {1.64e12: 15, 2.30e12: 0}),
+])
+def test_lattice_steps_placed_for_stored_differences(tables, name, stored):
+    """29 steps of 3.2897763e11 s-1, 26 of five units and 3 of seven, from 1.5e15 to 1.54968e15 s-1,
+    every frequency the rounding to six digits of one origin plus its whole units."""
+    nu, _ = tables[name]
+    unit = 3.2897763e11
+    steps = np.rint(np.diff(nu) / unit).astype(int)
+    assert sorted(steps) == [5] * 26 + [7] * 3 and nu[0] == 1.5e15 and nu[-1] == 1.54968e15
+    m = np.concatenate(([0], np.cumsum(steps)))[:-1]
+    # The origins that round to each column (the stated last one aside) have a common part.
+    low, high = nu[:-1] - 0.5e10 - m * unit, nu[:-1] + 0.5e10 - m * unit
+    assert low.max() < high.min()
+    d = np.diff(nu)
+    assert {x: int(np.count_nonzero(d == x)) for x in stored} == stored

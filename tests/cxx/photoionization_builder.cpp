@@ -36,6 +36,11 @@ int main()
     print("lattice", CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2));
     print("lattice_fixed_step",
           CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2).steps(7, {0}));
+    const auto rounded_steps = [] {  // 29 steps of 3.2897763e11 s-1: 26 of five units, 3 of seven
+        return CrossSectionTable(30, {1.5e15, 1e-18}, {1.54968e15, 1e-18}).lattice(3.2897763e11, 5).count(7, 3).key(5, 1);
+    };
+    print("stored_free", rounded_steps());
+    print("stored_counts", rounded_steps().stored_differences({{1.64e12, 15}, {2.30e12, 0}}));
     print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));
     print("geometric_head", CrossSectionTable(6, {1e16, 1e-18}, {5e15, 1e-16}).tail(4));
     print("inverse_cube_tail",
