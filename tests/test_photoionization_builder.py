@@ -227,3 +227,48 @@ def test_stated_distinct_values(tables, name, count):
     _, plain = tables["two_digits"]
     assert np.unique(sigma).size == count
     assert set(np.flatnonzero(sigma[1:] == sigma[:-1])) <= set(np.flatnonzero(plain[1:] == plain[:-1]))
+
+
+def test_uniform_mesh_moves_within_stated_line_distances(tables):
+    """40 columns from 1.00003e15 s-1 by 1.2847e14 / 39 s-1, to six digits, 33 on the rounded mesh.
+    The fractions of a last digit by which the exact points lie off their roundings repeat with the
+    column (0.41, 0.18, 0.23, ... mirrored about column 19.5), and the ends are exact, so the line
+    between them is the mesh. The seven free columns nearest half-way are 11 and 28 (0.49), 6 and 33
+    (0.46), 16 and 23 (0.44), and 38 (0.41; column 1 stands next to the stated first). With the
+    largest distances from the line stated as 6.7e9 s-1 below 1.06e15 s-1 and 5.4e9 s-1 above, column
+    13 (moved 6.67e9 off) and column 33 (5.38e9) go first; 23 (5.64e9) and 38 (5.9e9) would stand too
+    far off, and 18 (6.15e9 off) takes the last place."""
+    exact = 1.00003e15 + np.arange(40) * (1.2847e14 / 39)
+    on_mesh = np.array(rounded_all(exact, 6))
+    for name, moved, distances in [("uniform_moved", {6, 11, 16, 23, 28, 33, 38}, (5.6e9, 5.9e9)),
+                                   ("uniform_line", {6, 11, 13, 16, 18, 28, 33}, (6.7e9, 5.4e9))]:
+        nu, _ = tables[name]
+        off = nu != on_mesh
+        assert set(np.flatnonzero(off)) == moved, name
+        np.testing.assert_array_equal(np.abs(nu - on_mesh)[off], 1e10)
+        line = nu[0] + np.arange(40) * (nu[-1] - nu[0]) / 39
+        distance = np.abs(nu - line)
+        below = nu < 1.06e15
+        assert (rounded(distance[below].max(), 2), rounded(distance[~below].max(), 2)) == distances, name
+
+
+@pytest.mark.parametrize("name, stored", [
+    # Left to the hash, the three 7s stand after columns 4, 14 and 24 and the row stores 1.64e12 s-1
+    # 13 times and 2.30e12 s-1 twice.
+    ("stored_free", {1.64e12: 13, 2.30e12: 2}),
+    # Stated as 15 and 0 times: the longer steps move to places where the rounding gives those.
+    ("stored_counts", {1.64e12: 15, 2.30e12: 0}),
+])
+def test_lattice_steps_placed_for_stored_differences(tables, name, stored):
+    """29 steps of 3.2897763e11 s-1, 26 of five units and 3 of seven, from 1.5e15 to 1.54968e15 s-1,
+    every frequency the rounding to six digits of one origin plus its whole units."""
+    nu, _ = tables[name]
+    unit = 3.2897763e11
+    steps = np.rint(np.diff(nu) / unit).astype(int)
+    assert sorted(steps) == [5] * 26 + [7] * 3 and nu[0] == 1.5e15 and nu[-1] == 1.54968e15
+    m = np.concatenate(([0], np.cumsum(steps)))[:-1]
+    # The origins that round to each column (the stated last one aside) have a common part.
+    low, high = nu[:-1] - 0.5e10 - m * unit, nu[:-1] + 0.5e10 - m * unit
+    assert low.max() < high.min()
+    d = np.diff(nu)
+    assert {x: int(np.count_nonzero(d == x)) for x in stored} == stored

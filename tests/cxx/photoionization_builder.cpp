@@ -28,9 +28,19 @@ int main()
     print("log_linear", CrossSectionTable(5, {1e16, 1e-18}, {1e15, 1e-16}));
     print("mesh", CrossSectionTable(5, {2e15, 1e-18}, {1e15, 1e-18}).mesh({{2, 0.2}, {2, 0.1}}));
     print("uniform", CrossSectionTable(4, {1e15, 1e-18}, {unknown, unknown}).uniform_mesh(3.3333333e12));
+    const auto moved = [] {  // 40 columns, 33 of them on the rounded mesh
+        return CrossSectionTable(40, {1.00003e15, 1e-18}, {unknown, unknown}).uniform_mesh(1.2847e14 / 39).on_mesh(33, 0, 1e13);
+    };
+    print("uniform_moved", moved());
+    print("uniform_line", moved().line_distances(1.06e15, 6.7e9, 2, 5.4e9, 2));
     print("lattice", CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2));
     print("lattice_fixed_step",
           CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2).steps(7, {0}));
+    const auto rounded_steps = [] {  // 29 steps of 3.2897763e11 s-1: 26 of five units, 3 of seven
+        return CrossSectionTable(30, {1.5e15, 1e-18}, {1.54968e15, 1e-18}).lattice(3.2897763e11, 5).count(7, 3).key(5, 1);
+    };
+    print("stored_free", rounded_steps());
+    print("stored_counts", rounded_steps().stored_differences({{1.64e12, 15}, {2.30e12, 0}}));
     print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));
     print("geometric_head", CrossSectionTable(6, {1e16, 1e-18}, {5e15, 1e-16}).tail(4));
     print("inverse_cube_tail",

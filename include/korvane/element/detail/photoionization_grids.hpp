@@ -58,10 +58,19 @@ inline void fill_between(std::vector<double>& values, const std::vector<int>& at
 // over a change of the digit's place that would fall outside [across_low, across_high], then the
 // columns whose exact point lies nearest half-way between two stored values, so that every stored
 // value stays within one unit of its point; none stands next to a stated or another moved column.
+// Where the largest distances of the columns from the straight line between the end columns are
+// stated, below and above a frequency, a moved column stays within them (to their digits), and on
+// each side the moved column nearest half-way that lies at the stated distance moves first.
 struct UniformMesh {
     double step = unknown;
     int on_mesh = 0;
     double across_low = 0.0, across_high = std::numeric_limits<double>::infinity();
+    struct LineDistance {
+        double most = std::numeric_limits<double>::infinity();  // s-1, as stated
+        int digits = 0;
+    };
+    double line_split = unknown;  // s-1; without it, no distance from the line is stated
+    LineDistance line_below, line_above;
 
     // The frequencies of all columns given the stated ones (unknown where not stated).
     std::vector<double> frequencies(const std::vector<double>& nu, double first, int digits) const
@@ -92,6 +101,16 @@ struct UniformMesh {
             --on;
         };
         const auto place = [&](double v) { return korvane::detail::last_digit_unit(v, digits); };
+        // The moved value's distance from the line, to the digits of the distance stated on its side.
+        const double line_step = (grid[std::size_t(N - 1)] - grid[0]) / double(N - 1);
+        const auto side = [&](int j) {
+            return other[std::size_t(j)] < line_split ? line_below : line_above;
+        };
+        const auto line_distance = [&](int j) {
+            const double d = std::fabs(other[std::size_t(j)] - (grid[0] + double(j) * line_step));
+            return std::isnan(line_split) ? 0.0 : korvane::detail::round_significant(d, side(j).digits);
+        };
+        const auto near_line = [&](int j) { return line_distance(j) <= side(j).most; };
         for (int j = 0; j + 1 < N && on > on_mesh; ++j) {
             const double d = grid[std::size_t(j + 1)] - grid[std::size_t(j)];
             if (place(grid[std::size_t(j)]) == place(grid[std::size_t(j + 1)]) || (d >= across_low && d <= across_high))
@@ -99,7 +118,7 @@ struct UniformMesh {
             for (int end : {j, j + 1}) {
                 const double moved = end == j ? grid[std::size_t(j + 1)] - other[std::size_t(j)]
                                               : other[std::size_t(j + 1)] - grid[std::size_t(j)];
-                if (free(end) && moved >= across_low && moved <= across_high) {
+                if (free(end) && near_line(end) && moved >= across_low && moved <= across_high) {
                     move(end);
                     break;
                 }
@@ -114,8 +133,18 @@ struct UniformMesh {
         }
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return halfway[std::size_t(a)] < halfway[std::size_t(b)]; });
+        for (const bool below : {true, false}) {
+            if (std::isnan(line_split))
+                break;
+            const auto reaches = [&](int j) {
+                return (other[std::size_t(j)] < line_split) == below && line_distance(j) == side(j).most;
+            };
+            const auto first = std::find_if(order.begin(), order.end(), [&](int j) { return free(j) && reaches(j); });
+            if (first != order.end() && on > on_mesh)
+                move(*first);
+        }
         for (std::size_t k = 0; k < order.size() && on > on_mesh; ++k)
-            if (free(order[k]))
+            if (free(order[k]) && near_line(order[k]))
                 move(order[k]);
         return grid;
     }
@@ -172,6 +201,8 @@ struct Lattice {
     double fitted_origin(const std::vector<double>& nu, int digits) const;
     double origin_for_stored(const std::vector<double>& nu, const std::vector<long>& m, double o, int digits) const;
     std::map<int, int> filled_counts(const std::vector<double>& nu, double o) const;
+    void moved_for_stored(const std::vector<double>& nu, const std::vector<int>& steps, std::vector<long>& m,
+                          double o, int digits) const;
     std::vector<long> units_at(const std::vector<double>& nu, std::vector<int> fixed, double o,
                                const std::map<int, int>& counts, std::uint64_t ion, std::uint64_t level) const;
 };
@@ -289,6 +320,111 @@ inline double Lattice::origin_for_stored(const std::vector<double>& nu, const st
         }
     }
     return best;
+}
+
+// With the origin set, a modelled longer step changes places with a modelled regular one up to a dozen
+// free steps away, again and again, each time where that brings the stored differences nearest the
+// stated counts, the largest one and the fit of the sums (the first such place from below), until no
+// exchange brings them nearer: the rounding decides between the two stored forms of a step by where
+// the step stands. An exchange moves only the columns between the two places, never a stated one,
+// and keeps every stated step, every excluded range and the number of longer steps from a stated
+// place on.
+inline void Lattice::moved_for_stored(const std::vector<double>& nu, const std::vector<int>& steps,
+                                      std::vector<long>& m, double o, int digits) const
+{
+    const int N = int(nu.size());
+    const auto value = [&](int j, long units) {
+        return std::isnan(nu[std::size_t(j)]) ? korvane::detail::round_significant(o + double(units) * unit, digits)
+                                              : nu[std::size_t(j)];
+    };
+    std::vector<double> grid(nu.size());
+    for (int j = 0; j < N; ++j)
+        grid[std::size_t(j)] = value(j, m[std::size_t(j)]);
+    std::map<double, int> seen;
+    for (int j = 1; j < N; ++j)
+        ++seen[grid[std::size_t(j)] - grid[std::size_t(j - 1)]];
+    // The misfit of one difference and of one column's sum, and that of the counts.
+    const auto off = [&](double d) { return long(!std::isnan(widest) && d > widest); };
+    const auto astray = [&](double v, long units) {
+        return long(!std::isnan(within) && std::fabs((v - grid[0]) / fit_unit - double(units)) > within);
+    };
+    const auto count_misfit = [&](const std::map<double, int>& with) {
+        long misfit = 0;
+        for (const auto& [d, count] : stored) {
+            const auto f = with.find(d);
+            misfit += std::labs(long(f == with.end() ? 0 : f->second) - count);
+        }
+        return misfit;
+    };
+    const auto longer_from = [&](const Later& x, const std::vector<long>& units) {
+        long n = 0;
+        for (int j = 0; j + 1 < N; ++j)
+            n += units[std::size_t(j + 1)] - units[std::size_t(j)] > regular &&
+                 (std::isnan(x.nu) ? j >= x.step : o + double(units[std::size_t(j)]) * unit >= x.nu);
+        return n;
+    };
+    const auto step = [&](int j) { return int(m[std::size_t(j + 1)] - m[std::size_t(j)]); };
+    long misfit = count_misfit(seen);
+    for (int j = 1; j < N; ++j)
+        misfit += off(grid[std::size_t(j)] - grid[std::size_t(j - 1)]) + astray(grid[std::size_t(j)], m[std::size_t(j)]);
+    // Exchanging the steps at p and q moves the columns p + 1 to q by their difference.
+    constexpr int reach = 12;
+    while (misfit > 0) {
+        int best_p = -1, best_q = -1;
+        long best_misfit = misfit;
+        for (int p = 0; p + 1 < N; ++p) {
+            if (steps[std::size_t(p)] != 0)
+                continue;
+            for (int q = p + 1; q < N - 1 && q <= p + reach; ++q) {
+                if (steps[std::size_t(q)] != 0 || !std::isnan(nu[std::size_t(q)]))
+                    break;
+                const int a = step(p), b = step(q);
+                if (a == b || (a != regular && b != regular) || !allowed(b, p) || !allowed(a, q))
+                    continue;
+                const auto units = [&](int c) { return m[std::size_t(c)] + (p < c && c <= q ? b - a : 0); };
+                long changed = -count_misfit(seen);
+                for (int c = p; c <= q; ++c) {
+                    const double d = grid[std::size_t(c + 1)] - grid[std::size_t(c)];
+                    const double e = value(c + 1, units(c + 1)) - value(c, units(c));
+                    --seen[d];
+                    ++seen[e];
+                    changed += off(e) - off(d);
+                    if (c > p)
+                        changed += astray(value(c, units(c)), units(c)) - astray(grid[std::size_t(c)], m[std::size_t(c)]);
+                }
+                changed += count_misfit(seen);
+                for (int c = p; c <= q; ++c) {  // back as they stand
+                    ++seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
+                    --seen[value(c + 1, units(c + 1)) - value(c, units(c))];
+                }
+                if (misfit + changed >= best_misfit)
+                    continue;
+                if (!later_steps.empty()) {
+                    std::vector<long> moved = m;
+                    for (int c = p + 1; c <= q; ++c)
+                        moved[std::size_t(c)] = units(c);
+                    if (std::any_of(later_steps.begin(), later_steps.end(),
+                                    [&](const Later& x) { return longer_from(x, moved) != longer_from(x, m); }))
+                        continue;
+                }
+                best_p = p;
+                best_q = q;
+                best_misfit = misfit + changed;
+            }
+        }
+        if (best_p < 0)
+            return;
+        const int shift = step(best_q) - step(best_p);
+        for (int c = best_p; c <= best_q; ++c)
+            --seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
+        for (int c = best_p + 1; c <= best_q; ++c) {
+            m[std::size_t(c)] += shift;
+            grid[std::size_t(c)] = value(c, m[std::size_t(c)]);
+        }
+        for (int c = best_p; c <= best_q; ++c)
+            ++seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
+        misfit = best_misfit;
+    }
 }
 
 // The counts of the step sizes with the filler: the longer steps that neither the stated steps nor the
@@ -533,6 +669,8 @@ inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int dig
         m = units_at(nu, steps, o, sizes, ion, level);
     if (std::isnan(origin) && (!stored.empty() || !std::isnan(widest)))
         o = origin_for_stored(nu, m, o, digits);
+    if (!stored.empty())
+        moved_for_stored(nu, steps, m, o, digits);
     std::vector<double> grid(nu.size());
     for (std::size_t j = 0; j < nu.size(); ++j)
         grid[j] = std::isnan(nu[j]) ? korvane::detail::round_significant(o + double(m[j]) * unit, digits) : nu[j];

@@ -148,6 +148,15 @@ class CrossSectionTable {
         uniform_.across_high = across_high;
         return *this;
     }
+    // The largest distances (s-1, to so many digits) of the columns from the straight line between
+    // the first and the last column, below and above the frequency `split`.
+    CrossSectionTable& line_distances(double split, double below, int below_digits, double above, int above_digits)
+    {
+        uniform_.line_split = split;
+        uniform_.line_below = {below, below_digits};
+        uniform_.line_above = {above, above_digits};
+        return *this;
+    }
     // The column of a frequency on the uniform mesh.
     int column_of(double nu) const { return int(std::nearbyint((nu - stated_.front().nu) / uniform_.step)); }
     // Every frequency is a whole number of `unit`s (s-1) above the origin; the regular step is `regular`

@@ -24,7 +24,8 @@ using detail::unknown;
 // Also modelled: the 6- to 9-unit counts of z3Do, b3P, c3P and z3Po and the 9-unit counts of a1D, b1D and
 // a1G, so that the block holds its stated 58,165 five-unit and 3,821 seven-unit steps, the singlets their
 // 8,866 five-unit steps and the triplets their 6.2 % of seven units. Where a level's counts of stored
-// differences are given, its origin meets them too.
+// differences are given, its origin meets them too, and its modelled longer steps stand where the
+// rounding gives them.
 inline constexpr double first_block_unit = 3.2897763e11;        // s-1
 inline constexpr double rydberg_frequency = 3.2898419602508e15;  // s-1: the Ry of the stated photon energies
 

@@ -3,7 +3,8 @@
 // digits, cross sections to four). Frequencies stand on a uniform mesh of 3.289797e12 s-1 from each
 // level's first frequency, rounded to six digits; stated frequencies one unit of the sixth digit off
 // that rounding (the last ones of levels 93 and 131, for instance) stand as stated; the five even
-// septets hold their stated number of points on that rounding, the others one unit off it. Quoted:
+// septets hold their stated number of points on that rounding, the others one unit off it (in e7P
+// within its stated largest distances from the straight line between its ends). Quoted:
 // every table's width, first and last pair, largest cross section with its frequency or column, and
 // every other stated pair, run of equal values, resonance, dip and smallest value. Modelled: the other frequencies
 // (the rounded mesh) and the other cross sections: log-linear in the column between the stated
@@ -111,6 +112,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     place(sigma_vs_nu_K, {90},  // LS_Ar_3d6_5D_4s_6D_4d_e7P
           dense(second_block(90, 899, {3.71682e14, 2.966e-17}, {3.32592e15, 1.727e-18})
               .on_mesh(850, 3.286e12, 3.295e12)
+              .line_distances(1e15, 6.1e8, 2, 5.54e9, 3)
               .equal_pairs(8)
               .distinct()  // equal neighbours only in the stated runs
               .points(1, {{3.74972e14, 2.932e-17}, {3.78262e14, 2.898e-17}})
