@@ -805,6 +805,14 @@ struct CrossSectionTable::Work {
         fill_between(g, data, d.mesh_.empty(), d.mesh_.empty() ? nullptr : &accumulated);
         return g;
     }
+    // The smallest cross section of the first columns, where the row's smallest is stated to lie.
+    double smallest_of_first() const
+    {
+        double least = table(1, 0);
+        for (int c = 1; c < d.smallest_within_; ++c)
+            least = std::min(least, table(1, c));
+        return least;
+    }
     void lay_out();
     void frequencies();
     void background();
@@ -1135,9 +1143,7 @@ inline void CrossSectionTable::Work::hold(int from, int to, double value)
 inline void CrossSectionTable::Work::constraints()
 {
     if (d.smallest_within_ > 0) {
-        double least = table(1, 0);
-        for (int c = 1; c < d.smallest_within_; ++c)
-            least = std::min(least, table(1, c));
+        const double least = smallest_of_first();
         for (int c = d.smallest_within_; c < N; ++c)
             if (!fixed[std::size_t(c)] && table(1, c) <= least)
                 table(1, c) = round_sigma(std::max(least * least / table(1, c), least + unit(least)));
@@ -1201,12 +1207,7 @@ inline void CrossSectionTable::Work::distribution()
         movable[std::size_t(c)] = !fixed[std::size_t(c)] && !copied[std::size_t(c)] && c >= d.head_ &&
                                   c > anchor && c < std::min(bottom, tail) && !in_any(d.smooth_, c);
     const std::vector<char> was_movable = movable;
-    double least = 0.0;
-    if (d.smallest_within_ > 0) {
-        least = table(1, 0);
-        for (int c = 1; c < d.smallest_within_; ++c)
-            least = std::min(least, table(1, c));
-    }
+    const double least = d.smallest_within_ > 0 ? smallest_of_first() : 0.0;
     const auto limits = [&](int c) {
         auto [l, h] = bounds(c, lo, hi);
         if (d.smallest_within_ > 0 && c >= d.smallest_within_)
