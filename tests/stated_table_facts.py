@@ -1,8 +1,8 @@
 """Facts about the built-in tables as wholes, transcribed by hand from the description of the data,
 independently of the tables themselves: counts above and below thresholds, decade histograms, medians,
 floors, equal neighbours, mesh points, step counts and step totals, bounds on stored differences,
-resonances and their neighbours, series ends, value ranges, courses of rows, places of extremes and
-the repeated wavelengths of a spectrum.
+resonances and their neighbours, series ends, value ranges, courses of rows, places of extremes, the
+course of a row's running median and the repeated wavelengths of a spectrum.
 
 Conventions of every row:
 - ion: the submodule of `korvane.element` ('fe_i', 'n_i', 'o_i', 'c_ii'); star: the submodule of
@@ -243,6 +243,39 @@ BAND_MEDIANS = [
     ('fe_i', 17, 0.65, 0.70, 5.5e-18, 5.5e-18),
     *[('fe_i', 17, a / 100, (a + 5) / 100, 7.1e-18, 7.9e-18) for a in (70, 75, 80)],
     *[('fe_i', 17, a / 100, (a + 5) / 100, 8.7e-18, 9.8e-18) for a in range(85, 120, 5)],
+]
+
+# The running median of a row: at column j the median of the RUNNING_MEDIAN_WIDTH values centred on j,
+# that is of columns j - 10 to j + 10, cut off at the ends of the row (fewer values there); the median of
+# an even count is the mean of its two middle values.
+RUNNING_MEDIAN_WIDTH = 21
+
+# Within a column range, the columns whose running median passes a threshold (strictly) are exactly one
+# run: (ion, level, first, last, 'above' or 'below', threshold, first column of the run, last column of it).
+RUNNING_MEDIAN_RUNS = [
+    # Fe I level 22, dense resonances in columns 12 to 284: below 1e-18 from the start up to column 64
+    # (column 65 is the first no longer below), above 1e-17 at columns 170 to 183.
+    ('fe_i', 22, 12, 65, 'below', 1e-18, 12, 64),
+    ('fe_i', 22, 12, 284, 'above', 1e-17, 170, 183),
+    # Fe I level 22, the broad hump of columns 285 to 400: above 1e-17 at columns 288 to 396.
+    ('fe_i', 22, 285, 400, 'above', 1e-17, 288, 396),
+    # Fe I level 22, the lower stretch of columns 401 to 740: below 1e-18 at columns 657 to 723.
+    ('fe_i', 22, 401, 740, 'below', 1e-18, 657, 723),
+    # Fe I level 22, the second cluster of resonances in columns 741 to 900: above 1e-17 at columns 788 to 803.
+    ('fe_i', 22, 741, 900, 'above', 1e-17, 788, 803),
+]
+
+# The smallest or largest running median over a column range, to the stated significant digits, and a
+# column where it stands (None: not stated): (ion, level, 'min' or 'max', first, last, value, digits,
+# column); last None for the end of the row.
+RUNNING_MEDIAN_EXTREMES = [
+    # Fe I level 22: the top of the broad hump, 4.41e-17 at column 342.
+    ('fe_i', 22, 'max', 285, 400, 4.41e-17, 3, 342),
+    # Fe I level 22: the lowest of the smooth background of columns 901 to 1378, 2.43e-18 at column 923.
+    ('fe_i', 22, 'min', 901, 1378, 2.43e-18, 3, 923),
+    # Fe I level 22: from column 1149 to the end between 4.03e-18 and 5.14e-18.
+    ('fe_i', 22, 'min', 1149, None, 4.03e-18, 3, None),
+    ('fe_i', 22, 'max', 1149, None, 5.14e-18, 3, None),
 ]
 
 # Values between two thresholds (both included): (ion, level, low, high, count).
@@ -816,8 +849,8 @@ FREQUENCIES_AT_COLUMNS = [('fe_i', 25, first, f_first) for first, _, f_first, _,
     ('fe_i', 11, 66, 1.37131e15), ('fe_i', 11, 405, 1.93551e15),
     # Fe I level 75: the crowd of resonances in columns 376 to 391; the first frequency above 1e15 s-1.
     ('fe_i', 75, 376, 1.02576e15), ('fe_i', 75, 391, 1.05307e15), ('fe_i', 75, 361, 1.00043e15),
-    # Fe I level 22: the end of the dense resonances at column 284.
-    ('fe_i', 22, 284, 2.00350e15),
+    # Fe I level 22: the end of the dense resonances at column 284; the top of the broad hump at column 342.
+    ('fe_i', 22, 284, 2.00350e15), ('fe_i', 22, 342, 2.10022e15),
 ]
 
 # ---------------------------------------------------------------------------------------------------
@@ -1200,6 +1233,19 @@ EXTREMES = [
     ('o_i', 16, 'min', 2.127e-23, None, 3.372572e15, False), ('o_i', 40, 'min', 8.069e-23, None, 3.430728e15, False),
     ('o_i', 47, 'min', 2.093e-23, None, 3.414841e15, False), ('o_i', 34, 'min', 4.679e-25, None, 3.372206e15, False),
     ('o_i', 42, 'min', 2.52e-25, None, 3.347956e15, False), ('o_i', 49, 'min', 1.49e-25, None, 3.332217e15, False),
+]
+
+# Extremes of a column range of a row, exact, with the column where each stands: (ion, level, 'min' or
+# 'peak', first, last, value, column). 'min' is the smallest value of the range; 'peak' the highest of
+# its peaks, a peak being a column other than the first and the last of the row whose value exceeds
+# both neighbours.
+STRETCH_EXTREMES = [
+    # Fe I level 22: the smallest value of the lower stretch of columns 401 to 740.
+    ('fe_i', 22, 'min', 401, 740, 4.35045e-19, 694),
+    # Fe I level 22: the highest peak of the second cluster of resonances, columns 741 to 900.
+    ('fe_i', 22, 'peak', 741, 900, 1.50487e-16, 850),
+    # Fe I level 22: the isolated narrow peaks of columns 901 to 1378 reach up to 9.77243e-17.
+    ('fe_i', 22, 'peak', 901, 1378, 9.77243e-17, 1263),
 ]
 
 # The smallest value of a row stands in its last column: (ion, levels).

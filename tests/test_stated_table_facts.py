@@ -1,7 +1,7 @@
 """The built-in tables hold the facts that their description states about them as wholes (counts,
-histograms, medians, floors, equal neighbours, meshes, steps, resonances, ranges, courses, extremes and
-repeated wavelengths). The facts are transcribed in stated_table_facts.py; each test here checks one
-kind of fact over its rows against the tables as the module returns them."""
+histograms, medians, running medians, floors, equal neighbours, meshes, steps, resonances, ranges,
+courses, extremes and repeated wavelengths). The facts are transcribed in stated_table_facts.py; each
+test here checks one kind of fact over its rows against the tables as the module returns them."""
 
 import functools
 import math
@@ -158,6 +158,30 @@ def test_band_medians(ion, level, low_ry, high_ry, low, high):
     energy = nu / facts.RYDBERG_FREQUENCY
     band = sigma[(energy >= low_ry) & (energy < high_ry)]
     assert band.size > 0 and low <= round_significant(float(np.median(band)), 2) <= high
+
+
+def running_median(values):
+    """At each column the median of the values of the window centred on it, cut off at the row's ends."""
+    half = facts.RUNNING_MEDIAN_WIDTH // 2
+    return np.array([np.median(values[max(0, j - half):j + half + 1]) for j in range(values.size)])
+
+
+@pytest.mark.parametrize('ion, level, first, last, side, threshold, run_first, run_last', facts.RUNNING_MEDIAN_RUNS,
+                         ids=row_ids(facts.RUNNING_MEDIAN_RUNS))
+def test_running_median_runs(ion, level, first, last, side, threshold, run_first, run_last):
+    median = stretch(running_median(rows(ion, level)[1]), first, last)
+    passing = (np.flatnonzero(passes(median, side, threshold, False)) + first).tolist()
+    assert passing == list(range(run_first, run_last + 1))
+
+
+@pytest.mark.parametrize('ion, level, which, first, last, value, digits, col', facts.RUNNING_MEDIAN_EXTREMES,
+                         ids=row_ids(facts.RUNNING_MEDIAN_EXTREMES))
+def test_running_median_extremes(ion, level, which, first, last, value, digits, col):
+    median = stretch(running_median(rows(ion, level)[1]), first, last)
+    extreme = median.min() if which == 'min' else median.max()
+    assert round_significant(float(extreme), digits) == value
+    if col is not None:
+        assert col in (np.flatnonzero(median == extreme) + first).tolist()
 
 
 @pytest.mark.parametrize('ion, level, low, high, count', facts.VALUES_BETWEEN, ids=row_ids(facts.VALUES_BETWEEN))
@@ -557,6 +581,20 @@ def test_extremes(ion, level, which, value, col, frequency, unique):
         at = np.array([col])
     if frequency is not None:
         assert frequency in nu[at]
+
+
+@pytest.mark.parametrize('ion, level, which, first, last, value, col', facts.STRETCH_EXTREMES,
+                         ids=row_ids(facts.STRETCH_EXTREMES))
+def test_stretch_extremes(ion, level, which, first, last, value, col):
+    sigma = rows(ion, level)[1]
+    if which == 'min':
+        candidates = np.arange(first, last + 1)
+    else:
+        found = peaks(sigma)
+        candidates = found[(found >= first) & (found <= last)]
+    best = sigma[candidates].min() if which == 'min' else sigma[candidates].max()
+    assert (best, sigma[col]) == (value, value)
+    assert col in candidates[sigma[candidates] == best].tolist()
 
 
 @pytest.mark.parametrize('ion, levels', facts.MINIMUM_AT_LAST_COLUMN, ids=row_ids(facts.MINIMUM_AT_LAST_COLUMN))
