@@ -197,6 +197,21 @@ def test_stated_medians(tables, name, first, median):
     assert np.median(sigma[first:]) == pytest.approx(median, rel=1e-12, abs=0)
 
 
+def test_stated_running_medians(tables):
+    """The median of the 21 values centred on each column (fewer at the ends) passes its thresholds over
+    exactly the stated columns: shifted from the bump's own course above 1e-17, lower at the start."""
+    _, plain = tables["bump"]
+    _, sigma = tables["running"]
+
+    def running(values):
+        return np.array([np.median(values[max(0, c - 10):c + 11]) for c in range(values.size)])
+
+    assert np.flatnonzero(running(plain) > 1e-17).tolist() == list(range(10, 30))
+    assert np.flatnonzero(running(sigma) > 1e-17).tolist() == list(range(12, 27))
+    assert np.all(running(sigma)[:2] < 3e-18) and not np.all(running(plain)[:2] < 3e-18)
+    assert sigma[0] == sigma[-1] == 1e-18 and sigma.argmax() == 20
+
+
 def test_stated_median_ranges(tables):
     """Medians of blocks of columns (1-10, 11-20, 21-30, 31-40) and of frequency bands ([2e15, 4e15),
     [4e15, 6e15), [6e15, 8e15)) inside their stated ranges; the two stated middle values of a row of 40

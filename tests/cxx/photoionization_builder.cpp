@@ -81,6 +81,11 @@ int main()
     print("median_odd", bump().median(7.5e-18));
     print("median_even", bump().digits(6, 6).median(7.53215e-18, 1, 40));
     print("median_half_unit", bump().digits(6, 6).median(7.532155e-18, 1, 40));
+    print("running", bump()
+                         .running_below(3e-18, 0, 1)
+                         .running_at_most(1e-17, 0, 11)
+                         .running_above(1e-17, 12, 26)
+                         .running_at_most(1e-17, 27, 40));
     print("summary", bump().summary(1, 19, 2, 1.2e-18, 4.4e-18, 3.3e-17));
     print("block_medians", bump().block_medians(1, 10, 2e-18, 3e-18));
     print("band_medians", bump().band_medians(2e15, 8e15, 2e15, 4e-18, 5e-18));

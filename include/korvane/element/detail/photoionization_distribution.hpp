@@ -9,24 +9,28 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 #include <vector>
 
 namespace korvane::element::detail {
 
-// `count` values of columns `from` to `to` pass `threshold`: lie above it (or below it), or with
-// `inclusive` also at it.
+// `count` values of columns `from` to `to` (or with `at_least` that many or more) pass `threshold`: lie
+// above it (or below it), or with `inclusive` also at it.
 struct StatedCount {
     int from, to;
     double threshold;
     bool above, inclusive;
     int count;
+    bool at_least = false;
 
     bool passes(double v) const
     {
         return above ? (inclusive ? v >= threshold : v > threshold) : (inclusive ? v <= threshold : v < threshold);
     }
+    // How far `passing` values are from the count.
+    int miss(int passing) const { return at_least ? std::max(0, count - passing) : std::abs(passing - count); }
 };
 
 // The median of columns `from` to `to` (numpy's: the mean of the two middle values of an even count),
@@ -84,7 +88,7 @@ struct DistributionRow {
         const int n = int(x.size());
         std::vector<std::pair<double, double>> knots;  // (from, to) in the logarithm
         for (const StatedCount& s : counts) {
-            if (s.from != from || s.to != to)
+            if (s.from != from || s.to != to || s.at_least)
                 continue;
             int others = 0;  // the fixed values that pass
             for (int c = from; c <= to; ++c)
@@ -160,26 +164,31 @@ struct DistributionRow {
             return a.to - a.from < b.to - b.from;
         });
         std::vector<int> now(counts.size());  // each count as it stands
-        for (std::size_t k = 0; k < counts.size(); ++k)
+        std::vector<std::vector<std::size_t>> over(v.size());  // the counts over each column, narrow first
+        for (std::size_t k = 0; k < counts.size(); ++k) {
             now[k] = count(counts[k]);
-        // The change of count k when column c moves from x to y.
-        const auto change = [&](std::size_t k, int c, double x, double y) {
-            const StatedCount& o = counts[k];
-            return c < o.from || c > o.to ? 0 : int(o.passes(y)) - int(o.passes(x));
+            for (int c = counts[k].from; c <= counts[k].to; ++c)
+                over[std::size_t(c)].push_back(k);
+        }
+        // The change of count k over column c when it moves from x to y.
+        const auto change = [&](std::size_t k, double x, double y) {
+            return int(counts[k].passes(y)) - int(counts[k].passes(x));
         };
         std::vector<int> moves(v.size(), 0);  // a value moved back and forth would drift onto a threshold
         for (bool moved = true; moved;) {
             moved = false;
             for (std::size_t k = 0; k < counts.size(); ++k) {
                 const StatedCount& s = counts[k];
-                if (now[k] == s.count)
+                if (s.miss(now[k]) == 0)
                     continue;
                 const bool into = now[k] < s.count;  // values must come to pass, or stop passing
                 const auto harmless = [&](int c, double x, double y) {
-                    for (std::size_t o = 0; o < counts.size() && counts[o].to - counts[o].from <= s.to - s.from; ++o)
-                        if (o != k && std::abs(now[o] + change(o, c, x, y) - counts[o].count) >
-                                          std::abs(now[o] - counts[o].count))
+                    for (std::size_t o : over[std::size_t(c)]) {
+                        if (counts[o].to - counts[o].from > s.to - s.from)
+                            break;
+                        if (o != k && counts[o].miss(now[o] + change(o, x, y)) > counts[o].miss(now[o]))
                             return false;
+                    }
                     return true;
                 };
                 int best = -1;
@@ -199,8 +208,8 @@ struct DistributionRow {
                     best_value = y;
                 }
                 if (best >= 0) {
-                    for (std::size_t o = 0; o < counts.size(); ++o)
-                        now[o] += change(o, best, v[std::size_t(best)], best_value);
+                    for (std::size_t o : over[std::size_t(best)])
+                        now[o] += change(o, v[std::size_t(best)], best_value);
                     v[std::size_t(best)] = best_value;
                     ++moves[std::size_t(best)];
                     moved = true;
@@ -264,7 +273,7 @@ void meet_distribution(std::vector<double>& v, std::vector<char>& movable, const
     // The widest stretches first: a narrower one then reshapes its part of the wider one's body.
     std::vector<std::pair<int, int>> stretches;
     for (const StatedCount& s : counts)
-        if (s.to > s.from)
+        if (s.to > s.from && !s.at_least)
             stretches.push_back({s.from, s.to});
     std::sort(stretches.begin(), stretches.end(), [](const auto& a, const auto& b) {
         return a.second - a.first != b.second - b.first ? a.second - a.first > b.second - b.first : a < b;

@@ -590,6 +590,24 @@ class CrossSectionTable {
         summaries_.push_back({from, to, smallest, largest, digits});
         return within(from, to, lo_edge, hi_edge).median(m, from, to);
     }
+    // The running median of each of columns `from` to `to` (the median of the 21 values centred on the
+    // column, fewer at the ends of the row) lies above `threshold` (at or above it, below it, at or under it).
+    CrossSectionTable& running_above(double threshold, int from, int to)
+    {
+        return running(threshold, true, false, from, to);
+    }
+    CrossSectionTable& running_reaching(double threshold, int from, int to)
+    {
+        return running(threshold, true, true, from, to);
+    }
+    CrossSectionTable& running_below(double threshold, int from, int to)
+    {
+        return running(threshold, false, false, from, to);
+    }
+    CrossSectionTable& running_at_most(double threshold, int from, int to)
+    {
+        return running(threshold, false, true, from, to);
+    }
     // The row holds `count` distinct cross sections: modelled values join or leave the nearest equal
     // value elsewhere in the row (never a neighbour's) until it does.
     CrossSectionTable& distinct_values(int count)
@@ -663,6 +681,17 @@ class CrossSectionTable {
     CrossSectionTable& counted(double threshold, bool above, bool inclusive, int count, int from, int to)
     {
         counts_.push_back({from, to < 0 ? columns_ - 1 : to, threshold, above, inclusive, count});
+        return *this;
+    }
+    // A window's median passes when more than half its values do, whether their count is odd or even.
+    // For a window cut short by the row's end that is more than needed, so the edge of a stated run
+    // should lie between two full windows.
+    CrossSectionTable& running(double threshold, bool above, bool inclusive, int from, int to)
+    {
+        for (int c = from; c <= to; ++c) {
+            const int a = std::max(0, c - 10), b = std::min(columns_ - 1, c + 10);
+            counts_.push_back({a, b, threshold, above, inclusive, (b - a + 1) / 2 + 1, true});
+        }
         return *this;
     }
     CrossSectionTable& only(double threshold, bool above, bool inclusive, std::initializer_list<int> columns)
