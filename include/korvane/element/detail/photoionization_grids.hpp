@@ -325,10 +325,10 @@ inline double Lattice::origin_for_stored(const std::vector<double>& nu, const st
 // With the origin set, a modelled longer step changes places with a modelled regular one up to a dozen
 // free steps away, again and again, each time where that brings the stored differences nearest the
 // stated counts, the largest one and the fit of the sums (the first such place from below), until no
-// exchange brings them nearer: the rounding decides between the two stored forms of a step by where
-// the step stands. An exchange moves only the columns between the two places, never a stated one,
-// and keeps every stated step, every excluded range and the number of longer steps from a stated
-// place on.
+// exchange, alone or followed by a second, brings them nearer: the rounding decides between the two
+// stored forms of a step by where the step stands. An exchange moves only the columns between the two
+// places, never a stated one, and keeps every stated step, every excluded range and the number of
+// longer steps from a stated place on.
 inline void Lattice::moved_for_stored(const std::vector<double>& nu, const std::vector<int>& steps,
                                       std::vector<long>& m, double o, int digits) const
 {
@@ -367,63 +367,107 @@ inline void Lattice::moved_for_stored(const std::vector<double>& nu, const std::
     long misfit = count_misfit(seen);
     for (int j = 1; j < N; ++j)
         misfit += off(grid[std::size_t(j)] - grid[std::size_t(j - 1)]) + astray(grid[std::size_t(j)], m[std::size_t(j)]);
-    // Exchanging the steps at p and q moves the columns p + 1 to q by their difference.
+    // Exchanging the steps at p and q moves the columns p + 1 to q by their difference. The change of
+    // the misfit that it makes, or false where the two may not change places.
     constexpr int reach = 12;
-    while (misfit > 0) {
-        int best_p = -1, best_q = -1;
-        long best_misfit = misfit;
+    const auto change_of = [&](int p, int q, long& changed) {
+        const int a = step(p), b = step(q);
+        if (a == b || (a != regular && b != regular) || !allowed(b, p) || !allowed(a, q))
+            return false;
+        const auto units = [&](int c) { return m[std::size_t(c)] + (p < c && c <= q ? b - a : 0); };
+        changed = -count_misfit(seen);
+        for (int c = p; c <= q; ++c) {
+            const double d = grid[std::size_t(c + 1)] - grid[std::size_t(c)];
+            const double e = value(c + 1, units(c + 1)) - value(c, units(c));
+            --seen[d];
+            ++seen[e];
+            changed += off(e) - off(d);
+            if (c > p)
+                changed += astray(value(c, units(c)), units(c)) - astray(grid[std::size_t(c)], m[std::size_t(c)]);
+        }
+        changed += count_misfit(seen);
+        for (int c = p; c <= q; ++c) {  // back as they stand
+            ++seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
+            --seen[value(c + 1, units(c + 1)) - value(c, units(c))];
+        }
+        return true;
+    };
+    // Whether the exchange keeps the number of longer steps from each stated place on.
+    const auto keeps_later = [&](int p, int q) {
+        if (later_steps.empty())
+            return true;
+        std::vector<long> moved = m;
+        for (int c = p + 1; c <= q; ++c)
+            moved[std::size_t(c)] += step(q) - step(p);
+        return std::none_of(later_steps.begin(), later_steps.end(),
+                            [&](const Later& x) { return longer_from(x, moved) != longer_from(x, m); });
+    };
+    const auto exchange = [&](int p, int q) {
+        const int shift = step(q) - step(p);
+        for (int c = p; c <= q; ++c)
+            --seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
+        for (int c = p + 1; c <= q; ++c) {
+            m[std::size_t(c)] += shift;
+            grid[std::size_t(c)] = value(c, m[std::size_t(c)]);
+        }
+        for (int c = p; c <= q; ++c)
+            ++seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
+    };
+    // Every exchange allowed, with the change it makes.
+    const auto each_exchange = [&](auto&& visit) {
         for (int p = 0; p + 1 < N; ++p) {
             if (steps[std::size_t(p)] != 0)
                 continue;
             for (int q = p + 1; q < N - 1 && q <= p + reach; ++q) {
                 if (steps[std::size_t(q)] != 0 || !std::isnan(nu[std::size_t(q)]))
                     break;
-                const int a = step(p), b = step(q);
-                if (a == b || (a != regular && b != regular) || !allowed(b, p) || !allowed(a, q))
-                    continue;
-                const auto units = [&](int c) { return m[std::size_t(c)] + (p < c && c <= q ? b - a : 0); };
-                long changed = -count_misfit(seen);
-                for (int c = p; c <= q; ++c) {
-                    const double d = grid[std::size_t(c + 1)] - grid[std::size_t(c)];
-                    const double e = value(c + 1, units(c + 1)) - value(c, units(c));
-                    --seen[d];
-                    ++seen[e];
-                    changed += off(e) - off(d);
-                    if (c > p)
-                        changed += astray(value(c, units(c)), units(c)) - astray(grid[std::size_t(c)], m[std::size_t(c)]);
-                }
-                changed += count_misfit(seen);
-                for (int c = p; c <= q; ++c) {  // back as they stand
-                    ++seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
-                    --seen[value(c + 1, units(c + 1)) - value(c, units(c))];
-                }
-                if (misfit + changed >= best_misfit)
-                    continue;
-                if (!later_steps.empty()) {
-                    std::vector<long> moved = m;
-                    for (int c = p + 1; c <= q; ++c)
-                        moved[std::size_t(c)] = units(c);
-                    if (std::any_of(later_steps.begin(), later_steps.end(),
-                                    [&](const Later& x) { return longer_from(x, moved) != longer_from(x, m); }))
-                        continue;
-                }
-                best_p = p;
-                best_q = q;
-                best_misfit = misfit + changed;
+                long changed = 0;
+                if (change_of(p, q, changed) && !visit(p, q, changed))
+                    return;
             }
         }
-        if (best_p < 0)
-            return;
-        const int shift = step(best_q) - step(best_p);
-        for (int c = best_p; c <= best_q; ++c)
-            --seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
-        for (int c = best_p + 1; c <= best_q; ++c) {
-            m[std::size_t(c)] += shift;
-            grid[std::size_t(c)] = value(c, m[std::size_t(c)]);
+    };
+    // The exchange that brings the misfit lowest, below `bound`; false if none does.
+    const auto best_exchange = [&](long now, long bound, int& p, int& q, long& after) {
+        after = bound;
+        p = -1;
+        each_exchange([&](int a, int b, long changed) {
+            if (now + changed < after && keeps_later(a, b))
+                p = a, q = b, after = now + changed;
+            return true;
+        });
+        return p >= 0;
+    };
+    while (misfit > 0) {
+        int p = -1, q = -1;
+        long after = misfit;
+        if (best_exchange(misfit, misfit, p, q, after)) {
+            exchange(p, q);
+            misfit = after;
+            continue;
         }
-        for (int c = best_p; c <= best_q; ++c)
-            ++seen[grid[std::size_t(c + 1)] - grid[std::size_t(c)]];
-        misfit = best_misfit;
+        // No exchange alone brings the counts nearer: one that costs a little, then the best that
+        // follows it, together. (A step stored in its longer form only in a narrow band of where it
+        // falls against the rounding moves the forms of the steps in between as it moves.)
+        std::vector<std::tuple<int, int, long>> first;
+        each_exchange([&](int a, int b, long changed) {
+            if (changed <= 2 && keeps_later(a, b))
+                first.push_back({a, b, changed});
+            return true;
+        });
+        bool improved = false;
+        for (const auto& [a, b, changed] : first) {
+            exchange(a, b);
+            if (best_exchange(misfit + changed, misfit, p, q, after)) {
+                exchange(p, q);
+                misfit = after;
+                improved = true;
+                break;
+            }
+            exchange(a, b);  // back
+        }
+        if (!improved)
+            return;
     }
 }
 
