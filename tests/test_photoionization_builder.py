@@ -104,6 +104,32 @@ def test_lattice_steps(tables, name, last, sizes, longer):
     assert set(np.flatnonzero(steps > 5)) == longer
 
 
+def lattice_units(nu):
+    steps = np.diff(nu) / 1e12
+    np.testing.assert_allclose(steps, np.rint(steps), rtol=0, atol=1e-3)
+    return np.rint(steps).astype(int)
+
+
+@pytest.mark.parametrize("name, agree, differences", [
+    # The first 30 steps repeated, the row's own after them (the first of them different).
+    ("repeats_the_first", 30, None),
+    # All 60 steps of the earlier row but five, the first of these step 20.
+    ("repeats_but_five", 20, 5),
+])
+def test_steps_repeated_from_an_earlier_row(tables, name, agree, differences):
+    """The earlier row: 60 steps, eight of seven units, one column 150 units above the first. The later
+    row repeats its steps, yet holds its own ten steps of seven units and one of six, and its ends."""
+    earlier = lattice_units(tables["earlier"][0])
+    assert sorted(earlier) == [5] * 52 + [7] * 8 and 150 in np.cumsum(earlier)
+    nu, _ = tables[name]
+    steps = lattice_units(nu)
+    assert sorted(steps) == [5] * 59 + [6] + [7] * 10 and nu[0] == 2e15 and nu[-1] == 2.371e15
+    differ = np.flatnonzero(steps[:60] != earlier)
+    assert differ[0] == agree
+    if differences is not None:
+        assert differ.size == differences
+
+
 def test_inverse_cube_tail(tables):
     """Six leading columns at e^-0.02 per column; the anchor's cross section (column 5) is the
     four-digit decimal whose inverse cube gives the first column's 1.234e-18 back, and every column

@@ -41,6 +41,16 @@ int main()
     };
     print("stored_free", rounded_steps());
     print("stored_counts", rounded_steps().stored_differences({{1.64e12, 15}, {2.30e12, 0}}));
+    // A row repeating the steps of an earlier one: 60 steps of 1e12 s-1, eight of them of seven units,
+    // passing 150 units above its first frequency.
+    const korvane::BivariateTable earlier =
+        CrossSectionTable(61, {1e15, 1e-18}, {1.316e15, 1e-18}).lattice(1e12, 5).count(7, 8).passes({150}).build();
+    print("earlier", CrossSectionTable(61, {1e15, 1e-18}, {1.316e15, 1e-18}).lattice(1e12, 5).count(7, 8).passes({150}));
+    const auto later = [] {  // 70 steps: ten of seven units and one of six
+        return CrossSectionTable(71, {2e15, 1e-18}, {2.371e15, 1e-18}).lattice(1e12, 5).count(7, 10).count(6, 1);
+    };
+    print("repeats_the_first", later().steps_of(earlier, 30));
+    print("repeats_but_five", later().steps_of(earlier, 20, 5));
     print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));
     print("geometric_head", CrossSectionTable(6, {1e16, 1e-18}, {5e15, 1e-16}).tail(4));
     print("inverse_cube_tail",

@@ -184,6 +184,16 @@ struct Lattice {
     std::map<double, int> stored;
     double widest = unknown;
     double fit_unit = unknown, within = unknown;  // every frequency within so many units of its sum
+    // The steps of a row built before (its units, step by step): the first `agree` are repeated and
+    // the next one differs. Past it the row takes its own steps (`differences` < 0), or repeats all of
+    // their common length but `differences` steps, chosen so that its own counts still hold.
+    struct Repeat {
+        std::vector<int> units;
+        int agree = 0, differences = -1;
+    };
+    Repeat repeat;
+    std::vector<long> through;  // lattice points (units above the origin) the row passes: a later row
+                                // repeats its steps and states a frequency there
 
     bool allowed(int units, int step) const
     {
@@ -205,6 +215,7 @@ struct Lattice {
                           double o, int digits) const;
     std::vector<long> units_at(const std::vector<double>& nu, std::vector<int> fixed, double o,
                                const std::map<int, int>& counts, std::uint64_t ion, std::uint64_t level) const;
+    void repeated(std::vector<int>& steps, const std::map<int, int>& sizes, const std::vector<double>& nu) const;
 };
 
 // The origin: the first frequency moved within its last digit so that the lattice meets as many stated
@@ -693,24 +704,155 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
     return m;
 }
 
+// The steps repeated from the earlier row. With a number of differences, the row's own counts decide
+// them: a step of a size the row holds too many of becomes one it lacks (or a regular one); where the
+// row is no longer than the earlier one, a regular step becomes one it lacks; one more such change
+// where the rest is odd and the row goes on beyond the earlier one; the rest are exchanges of two
+// steps of different size, the first at the first step that differs, the others spread evenly. A
+// change moves every column after it, so the changes stand after the last stated frequency inside the
+// row; an exchange moves the columns between its two steps, none of them stated.
+inline void Lattice::repeated(std::vector<int>& steps, const std::map<int, int>& sizes,
+                              const std::vector<double>& nu) const
+{
+    const std::vector<int>& units = repeat.units;
+    const int S = int(steps.size()), L = std::min(S, int(units.size())), agree = repeat.agree;
+    const auto as_step = [&](int u) { return u == regular ? -1 : u; };
+    const auto units_of = [&](int f) { return f > 0 ? f : regular; };
+    std::vector<char> own(std::size_t(L), 0);
+    for (int j = 0; j < L; ++j) {
+        own[std::size_t(j)] = steps[std::size_t(j)] != 0;
+        if (!own[std::size_t(j)] && (repeat.differences >= 0 || j < agree))
+            steps[std::size_t(j)] = as_step(units[std::size_t(j)]);
+    }
+    if (repeat.differences < 0) {
+        int commonest = regular + 2, most = 0;  // the row's most frequent longer size
+        for (const auto& [u, count] : sizes)
+            if (u != regular && count > most)
+                commonest = u, most = count;
+        if (agree < L && !own[std::size_t(agree)])
+            steps[std::size_t(agree)] = units[std::size_t(agree)] == regular ? commonest : -1;
+        return;
+    }
+    // What the row still needs of each counted size once the repeated steps stand.
+    std::map<int, int> need;
+    for (const auto& [u, count] : sizes)
+        if (u != regular)
+            need[u] = count;
+    for (int f : steps)
+        if (need.count(f))
+            --need[f];
+    std::vector<int> removed, added;
+    for (const auto& [u, n] : need) {
+        for (int k = 0; k < -n; ++k)
+            removed.push_back(u);
+        for (int k = 0; k < n; ++k)
+            added.push_back(u);
+    }
+    const bool beyond = S > L;  // the row's own steps after the common length take what it lacks
+    std::vector<std::pair<int, int>> changes;  // (from, to) units
+    for (std::size_t k = 0; k < std::max(removed.size(), beyond ? 0 : added.size()); ++k)
+        changes.push_back({k < removed.size() ? removed[k] : regular, k < added.size() ? added[k] : regular});
+    int differing = 0;
+    for (int j = 0; j < L; ++j)
+        differing += units_of(steps[std::size_t(j)]) != units[std::size_t(j)];
+    int rest = repeat.differences - differing - int(changes.size());
+    if (rest % 2 != 0 && beyond && added.size() > changes.size()) {
+        changes.push_back({regular, added[changes.size()]});
+        --rest;
+    }
+    std::vector<char> edited(std::size_t(L), 0);
+    const auto free_step = [&](int j) {
+        return j >= agree && j < L && !own[std::size_t(j)] && !edited[std::size_t(j)];
+    };
+    const auto stated_column = [&](int c) { return c < int(nu.size()) && !std::isnan(nu[std::size_t(c)]); };
+    // Exchanges: from p to the next free step of another size, no stated column between.
+    const auto exchange_at = [&](int p) {
+        if (!free_step(p))
+            return false;
+        for (int q = p + 1; q < L && free_step(q) && !stated_column(q); ++q)
+            if (units[std::size_t(q)] != units[std::size_t(p)]) {
+                if (!allowed(units[std::size_t(q)], p) || !allowed(units[std::size_t(p)], q))
+                    return false;
+                std::swap(steps[std::size_t(p)], steps[std::size_t(q)]);
+                edited[std::size_t(p)] = edited[std::size_t(q)] = 1;
+                return true;
+            }
+        return false;
+    };
+    const int exchanges = std::max(0, rest / 2);
+    for (int e = 0; e < exchanges; ++e) {
+        int p = agree + int(std::int64_t(e) * (L - agree) / exchanges);
+        while (p < L && !exchange_at(p))
+            ++p;
+    }
+    // Changes: after the last stated column inside the row, spread evenly.
+    int after = agree;
+    for (int c = 1; c <= L && c < S; ++c)
+        if (stated_column(c))
+            after = std::max(after, c);
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const auto [from, to] = changes[k];
+        const int target = after + int(std::int64_t(k) * (L - after) / std::int64_t(changes.size()));
+        for (int j = target; j < L; ++j)
+            if (free_step(j) && units[std::size_t(j)] == from && allowed(to, j)) {
+                steps[std::size_t(j)] = as_step(to);
+                edited[std::size_t(j)] = 1;
+                break;
+            }
+    }
+}
+
 inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int digits, std::uint64_t ion,
                                                 std::uint64_t level) const
 {
     double o = std::isnan(origin) ? fitted_origin(nu, digits) : origin;
     const std::map<int, int> sizes = filled_counts(nu, o);
     std::vector<int> steps = fixed;
-    std::vector<long> m = units_at(nu, steps, o, sizes, ion, level);
-    for (const Wide& w : wide) {  // a stated wide step at the column where its lower end falls
-        const long target = long(std::nearbyint((w.from - o) / unit));
+    if (!repeat.units.empty())
+        repeated(steps, sizes, nu);
+    std::vector<double> bounds = nu;  // the stated frequencies and the lattice points passed
+    std::vector<long> m = units_at(bounds, steps, o, sizes, ion, level);
+    // The column nearest a lattice point as the steps stand.
+    const auto nearest = [&](long target) {
         std::size_t j = std::size_t(std::lower_bound(m.begin(), m.end(), target) - m.begin());
         if (j == m.size() || (j > 0 && target - m[j - 1] <= m[j] - target))
             j = j > 0 ? j - 1 : 0;
+        return j;
+    };
+    std::vector<long> points = through;
+    std::sort(points.begin(), points.end());
+    for (long k : points) {
+        // Of the columns nearest the point, the first whose stretch from the frequency before it needs
+        // an even number of units more than its steps give: most longer steps are two units more.
+        std::size_t at = nearest(k);
+        for (int shift : {0, 1, -1, 2, -2}) {
+            const long j = long(at) + shift;
+            if (j <= 0 || j >= long(bounds.size()) - 1 || !std::isnan(bounds[std::size_t(j)]))
+                continue;
+            long a = j - 1, deficit = k;
+            while (std::isnan(bounds[std::size_t(a)]))
+                --a;
+            deficit -= long(std::nearbyint((bounds[std::size_t(a)] - o) / unit));
+            for (long i = a; i < j; ++i)
+                deficit -= steps[std::size_t(i)] > 0 ? steps[std::size_t(i)] : regular;
+            if (deficit >= 0 && deficit % 2 == 0) {
+                at = std::size_t(j);
+                break;
+            }
+        }
+        if (std::isnan(bounds[at]))
+            bounds[at] = o + double(k) * unit;
+    }
+    if (!through.empty())
+        m = units_at(bounds, steps, o, sizes, ion, level);
+    for (const Wide& w : wide) {  // a stated wide step at the column where its lower end falls
+        const std::size_t j = nearest(long(std::nearbyint((w.from - o) / unit)));
         steps[j] = w.units;
-        nu[j] = w.from;
-        nu[j + 1] = w.to;
+        nu[j] = bounds[j] = w.from;
+        nu[j + 1] = bounds[j + 1] = w.to;
     }
     if (!wide.empty())
-        m = units_at(nu, steps, o, sizes, ion, level);
+        m = units_at(bounds, steps, o, sizes, ion, level);
     if (std::isnan(origin) && (!stored.empty() || !std::isnan(widest)))
         o = origin_for_stored(nu, m, o, digits);
     if (!stored.empty())

@@ -210,6 +210,25 @@ class CrossSectionTable {
                 lattice_.fixed[std::size_t(j)] = -1;
         return *this;
     }
+    // The steps of `earlier`, a row built before on the same lattice: the first `agree` repeated and
+    // the next one different; past it the row's own steps, or, with `differences` given, those of
+    // `earlier` over their common length but so many.
+    CrossSectionTable& steps_of(const BivariateTable& earlier, int agree, int differences = -1)
+    {
+        lattice_.repeat.units.clear();
+        for (Eigen::Index c = 0; c + 1 < earlier.cols(); ++c)
+            lattice_.repeat.units.push_back(int(std::nearbyint((earlier(0, c + 1) - earlier(0, c)) / lattice_.unit)));
+        lattice_.repeat.agree = agree;
+        lattice_.repeat.differences = differences;
+        return *this;
+    }
+    // The row passes the lattice point `units` above its origin, at the column nearest it (where a row
+    // that repeats these steps states a frequency).
+    CrossSectionTable& passes(std::initializer_list<long> units)
+    {
+        lattice_.through.insert(lattice_.through.end(), units.begin(), units.end());
+        return *this;
+    }
     // A step of `units` from the stated frequency `from` to the stated frequency `to`, its column
     // following from the lattice.
     CrossSectionTable& wide_step(double from, int units, double to)

@@ -8,7 +8,8 @@
 // their order; where only the total of the longer steps is given, their sizes, and the 9-, 8- and
 // 6-unit counts noted by level), the steps of a1D and b1D past the 842 they share with a1H (a1H's,
 // but a 6 at step 842), steps 255 and 281 of the triplet G, H and P levels (of "254 or 255" and "280
-// or 281"), the size of z3Fo's first longer step (6, after column 30); the other frequencies (the
+// or 281"), the size of z3Fo's first longer step (6, after column 30), which of the steps repeated by
+// rows built one after another differ (past the stated runs they share); the other frequencies (the
 // rounded lattice, each level's origin moved within the last digit of its first frequency to meet its
 // stated frequencies) and the other cross sections (log-linear in the column between the stated ones,
 // which spikes leave out, with a ripple of +-5 %, inside the stated extremes, apart from neighbours).
@@ -834,6 +835,20 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(2, {{1.91899e15, 9.09727e-18}, {1.92063e15, 1.38698e-19}})
               .points(21, {{1.95024e15, unknown}, {1.95847e15, unknown}})
               .largest({3.73001e15, 2.4371e-16}));
+    // Rows built one after another repeat long runs of steps, counted from their first columns: y5Do
+    // the steps of z5Do; z5Po and y5Fo those of z5Fo, y5Po those of z5Po, z5Go those of y5Po. An
+    // earlier row passes the lattice points where a later one states a frequency.
+    const BivariateTable z5Do = first_block(15, 1612, {1.14733e15, 1.20366e-17}, {3.86633e15, 3.09642e-18})
+                                    .steps(7, {33})
+                                    .wider(103)
+                                    .count(9, 2)
+                                    .regular(0, 32)
+                                    .regular(1610, 1610)
+                                    .passes({4207, 5507})
+                                    .smallest({2.27836e15, 1.62816e-18})
+                                    .largest({2.85111e15, 4.18908e-16})
+                                    .build();
+    sigma_vs_nu_K[15] = z5Do;  // LS_Ar_3d6_5D_4s_4p_3Po_z5Do
     place(sigma_vs_nu_K, {29},  // LS_Ar_3d7_4F_4p_y5Do
           first_block(29, 1737, {9.24857e14, 1.31594e-17}, {3.86625e15, 7.39525e-18})
               .steps(7, {33, 1735})
@@ -841,17 +856,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 6)
               .count(8, 4)
               .regular(0, 32)
+              .steps_of(z5Do, 664, 7)
               .smallest({2.73654e15, 3.40478e-18})
               .largest({2.30887e15, 1.27035e-15}));
-    place(sigma_vs_nu_K, {15},  // LS_Ar_3d6_5D_4s_4p_3Po_z5Do
-          first_block(15, 1612, {1.14733e15, 1.20366e-17}, {3.86633e15, 3.09642e-18})
-              .steps(7, {33})
-              .wider(103)
-              .count(9, 2)
-              .regular(0, 32)
-              .regular(1610, 1610)
-              .smallest({2.27836e15, 1.62816e-18})
-              .largest({2.85111e15, 4.18908e-16}));
     place(sigma_vs_nu_K, {1},  // LS_Ar_3d7_4F_4s_a5F
           first_block(1, 1294, {1.70756e15, 2.61933e-18}, {3.86697e15, 1.04168e-17})
               .steps(7, {33})
@@ -861,6 +868,22 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1292, 1292)
               .smallest({1.72565e15, 1.58367e-18})
               .largest({3.46397e15, 4.68928e-16}));
+    const BivariateTable z5Fo = first_block(18, 1630, {1.11618e15, 4.28304e-17}, {3.86577e15, 3.77767e-18})
+                                    .steps(7, {33})
+                                    .count(6, 2)
+                                    .count(7, 96)
+                                    .count(8, 1)
+                                    .count(9, 4)
+                                    .regular(0, 32)
+                                    .regular(1628, 1628)
+                                    .without(6, 0, 1100)
+                                    .passes({217, 292, 567, 707, 3399, 5527})
+                                    .points(1, {{1.11782e15, 5.37802e-17}, {1.11947e15, 1.24716e-16}})
+                                    .smallest({2.2653e15, 1.32461e-18})
+                                    .largest({2.33011e15, 7.0747e-16})
+                                    .tenth_medians(2.11e-18, 3.33e-17)
+                                    .build();
+    sigma_vs_nu_K[18] = z5Fo;  // LS_Ar_3d6_5D_4s_4p_3Po_z5Fo
     place(sigma_vs_nu_K, {30},  // LS_Ar_3d7_4F_4p_y5Fo
           first_block(30, 1747, {9.09318e14, 2.41307e-18}, {3.86683e15, 8.30382e-18})
               .steps(7, {33})
@@ -869,22 +892,43 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(6, 0)
               .regular(0, 32)
               .regular(1745, 1745)
+              .steps_of(z5Fo, 665)
               .wide_step(3.66483e15, 11, 3.66845e15)
               .largest(2, {9.12608e14, 7.75511e-16})
               .smallest({2.02751e15, 1.77376e-18}));
-    place(sigma_vs_nu_K, {18},  // LS_Ar_3d6_5D_4s_4p_3Po_z5Fo
-          first_block(18, 1630, {1.11618e15, 4.28304e-17}, {3.86577e15, 3.77767e-18})
-              .steps(7, {33})
-              .count(6, 2)
-              .count(7, 96)
-              .count(8, 1)
-              .count(9, 4)
-              .regular(0, 32)
-              .regular(1628, 1628)
-              .points(1, {{1.11782e15, 5.37802e-17}, {1.11947e15, 1.24716e-16}})
-              .smallest({2.2653e15, 1.32461e-18})
-              .largest({2.33011e15, 7.0747e-16})
-              .tenth_medians(2.11e-18, 3.33e-17));
+    const BivariateTable z5Po = first_block(23, 1668, {1.04732e15, 5.41246e-18}, {3.86666e15, 4.11158e-18})
+                                    .steps(7, {33})
+                                    .count(6, 1)
+                                    .count(7, 102)
+                                    .count(8, 2)
+                                    .count(9, 6)
+                                    .regular(0, 32)
+                                    .regular(1666, 1666)
+                                    .steps_of(z5Fo, 665, 11)
+                                    .points(1, {{1.04897e15, 9.01779e-18}, {1.05061e15, 1.18316e-16}})
+                                    .smallest({1.11871e15, 2.27213e-18})
+                                    .largest({2.86558e15, 8.47084e-16})
+                                    .tenth_medians(2.11e-18, 3.33e-17)
+                                    .build();
+    sigma_vs_nu_K[23] = z5Po;  // LS_Ar_3d6_5D_4s_4p_3Po_z5Po
+    // y5Po's last 34 steps hold the one 7- and one 9-unit step by which it has more than z5Go.
+    const BivariateTable y5Po = first_block(36, 1798, {8.21073e14, 4.51865e-18}, {3.86609e15, 4.93868e-18})
+                                    .steps(7, {33, 1772})
+                                    .steps(9, {1786})
+                                    .count(6, 3)
+                                    .count(7, 118)
+                                    .count(8, 2)
+                                    .count(9, 5)
+                                    .regular(0, 32)
+                                    .regular(1763, 1796)
+                                    .steps_of(z5Po, 665)
+                                    .wide_step(3.57692e15, 11, 3.58054e15)
+                                    .points(1, {{8.22718e14, 5.85917e-18}, {8.24362e14, 4.91763e-17}})
+                                    .smallest({9.17134e14, 1.60205e-18})
+                                    .largest({1.0076e15, 1.21828e-15})
+                                    .tenth_medians(2.11e-18, 3.33e-17)
+                                    .build();
+    sigma_vs_nu_K[36] = y5Po;  // LS_Ar_3d6_5D_4s_4p_1Po_y5Po
     place(sigma_vs_nu_K, {33},  // LS_Ar_3d7_4F_4p_z5Go
           first_block(33, 1764, {8.78239e14, 1.08968e-18}, {3.86536e15, 6.40657e-18})
               .steps(7, {33})
@@ -894,6 +938,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 4)
               .regular(0, 32)
               .regular(1762, 1762)
+              .steps_of(y5Po, 665, 10)
               .wide_step(3.63409e15, 11, 3.6377e15)
               .points(1, {{8.79884e14, 1.29434e-18}, {8.81529e14, 2.79874e-16}, {unknown, 2.39061e-18}})
               .smallest(15, {9.02913e14, 8.68169e-21})
@@ -914,33 +959,6 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{1.39485e15, 5.68926e-18}, {1.3965e15, 5.67547e-18}})
               .smallest({1.41295e15, 3.72509e-19})
               .largest({2.77985e15, 4.28232e-16})
-              .tenth_medians(2.11e-18, 3.33e-17));
-    place(sigma_vs_nu_K, {36},  // LS_Ar_3d6_5D_4s_4p_1Po_y5Po
-          first_block(36, 1798, {8.21073e14, 4.51865e-18}, {3.86609e15, 4.93868e-18})
-              .steps(7, {33})
-              .count(6, 3)
-              .count(7, 118)
-              .count(8, 2)
-              .count(9, 5)
-              .regular(0, 32)
-              .regular(1796, 1796)
-              .wide_step(3.57692e15, 11, 3.58054e15)
-              .points(1, {{8.22718e14, 5.85917e-18}, {8.24362e14, 4.91763e-17}})
-              .smallest({9.17134e14, 1.60205e-18})
-              .largest({1.0076e15, 1.21828e-15})
-              .tenth_medians(2.11e-18, 3.33e-17));
-    place(sigma_vs_nu_K, {23},  // LS_Ar_3d6_5D_4s_4p_3Po_z5Po
-          first_block(23, 1668, {1.04732e15, 5.41246e-18}, {3.86666e15, 4.11158e-18})
-              .steps(7, {33})
-              .count(6, 1)
-              .count(7, 102)
-              .count(8, 2)
-              .count(9, 6)
-              .regular(0, 32)
-              .regular(1666, 1666)
-              .points(1, {{1.04897e15, 9.01779e-18}, {1.05061e15, 1.18316e-16}})
-              .smallest({1.11871e15, 2.27213e-18})
-              .largest({2.86558e15, 8.47084e-16})
               .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {6},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Do
           first_block(6, 1497, {1.33439e15, 2.34238e-17}, {3.8662e15, 3.19115e-18})
