@@ -519,6 +519,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .above(1e-16, 93)
               .above(5e-16, 11)
               .above(5e-16, 7, 376, 391)
+              .within(376, 391, unknown, 8.31159e-16)
               .above(1e-17, 0, 0, 145)
               .below(1e-19, 76, 0, 109)
               .below(1e-19, 76)
@@ -585,6 +586,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(1625, {3.77631e15, 1.71318e-15})
               .points(1673, {{3.86283e15, 7.24952e-18}, {3.86447e15, 5.36177e-18}})
               .only_reaching(1e-15, {1049, 1078, 1625})
+              .reaching(7.51582e-16, 4)  // next come columns 752 and 178
+              .reaching(6.88414e-16, 5)
               .above(1e-16, 0, 0, 55));
     place(sigma_vs_nu_K, {8},  // LS_Ar_3d7_2G_4s_a3G
           first_block(8, 1507, {1.32343e15, 8.65865e-18}, {3.86709e15, 8.37574e-18})
@@ -621,6 +624,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .below(1e-18, 137, 29, 339)
               .below(1e-18, 137)
               .within(600, 1506, 5.49736e-18, unknown)
+              .within(1, 1505, unknown, 5.1368e-16)  // the five largest peaks are stated
               .distinct_values(1506));
     place(sigma_vs_nu_K, {11},  // LS_Ar_3d6_4s2_b3G
           first_block(11, 1543, {1.26242e15, 9.13997e-17}, {3.86562e15, 6.9689e-18})
@@ -664,6 +668,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .below(1e-18, 42, 66, 405)
               .below(1e-18, 42)
               .above(1e-17, 434)  // 1067 of the 1543 values between 1e-18 and 1e-17
+              .within(1, 1541, unknown, 3.28436e-16)  // the five largest peaks are stated
               .median(5.26059e-18));
     place(sigma_vs_nu_K, {34},  // LS_Ar_3d7_4F_4p_z3Go
           first_block(34, 1693, {9.90228e14, 1.21182e-17}, {3.86483e15, 6.65446e-18})
@@ -683,6 +688,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(26, {1.03299e15, 1.17076e-17})
               .smooth(4, 26)
               .cross_section(49, 1.05137e-17)
+              .within(27, 48, 1.05137e-17, 1.37093e-17)  // a slow fall from column 4
               .cross_section(71, 1.51565e-16)
               .smallest(255, {1.41099e15, 1.86293e-18})
               .largest(1101, {2.83579e15, 1.54305e-15})
@@ -730,6 +736,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(1037, 3.74328e-16)
               .cross_section(1233, 3.54435e-16)
               .cross_section(1454, 3.53907e-18)
+              .reaching(3.74328e-16, 2)  // the next highest: columns 1037, 1233 and 146
+              .reaching(3.54435e-16, 3)
+              .reaching(3.42381e-16, 4)
               .smooth(1454, 1462)
               .points(1460, {{3.86259e15, 3.79594e-18}, {3.86424e15, 3.83577e-18}}));
     place(sigma_vs_nu_K, {16},  // LS_Ar_3d7_2H_4s_b3H
@@ -758,7 +767,14 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .cross_section(1078, 4.4671e-16)
               .cross_section(1120, 4.09242e-16)
               .cross_section(1216, 2.89827e-16)
+              .cross_section(910, 8.91823e-18)  // modelled: the largest about 130 times its two neighbours
+              .cross_section(912, 8.98736e-18)
               .points(1579, {{3.86225e15, 1.75829e-17}, {3.8639e15, 1.13462e-17}})
+              .reaching(6.90056e-16, 2)  // the next largest: columns 123, 1078, 1120 and 1216
+              .reaching(4.4671e-16, 3)
+              .reaching(4.09242e-16, 4)
+              .reaching(2.89827e-16, 5)
+              .above(1e-16, 1, 146, 146)
               .above(1e-16, 21)
               .above(1e-16, 19, 911, 1576)
               .below(1e-18, 0, 345)
@@ -943,7 +959,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{8.79884e14, 1.29434e-18}, {8.81529e14, 2.79874e-16}, {unknown, 2.39061e-18}})
               .smallest(15, {9.02913e14, 8.68169e-21})
               .holds(12, 30, 1.26529e-18)
-              .within(12, 30, unknown, 1.26529e-18)
+              .within(12, 19, unknown, 1.26529e-18)
+              .resonance(20, 4.0)
+              .within(21, 25, unknown, 1.26529e-18)
+              .resonance(26, 3.0)
+              .within(27, 30, unknown, 1.26529e-18)
               .largest({1.11083e15, 7.14588e-16})
               .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {3},  // LS_Ar_3d7_4P_4s_a5P
@@ -987,6 +1007,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(1543, 1543)
               .points(1, {{1.24575e15, 1.29348e-17}, {1.24739e15, 1.29506e-17}})
               .points(10, {{1.26055e15, 1.23491e-16}, {1.26483e15, 2.87329e-16}})
+              .monotone(1, 11)
               .points(70, {{1.36253e15, unknown}, {1.36615e15, unknown}})
               .cross_sections({87, 355}, 1.02749e-17)
               .point(171, {1.53163e15, 4.51128e-16})
