@@ -195,6 +195,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(1369, {3.86544e15, 9.93326e-18})
               .only_reaching(1e-15, {882})
               .above(1e-17, 30, 0, 249)
+              .within(0, 249, unknown, 1.16307e-16)  // its highest at column 22
+              .above(1.2e-17, 11, 1200, 1370)        // 160 of the last 171 between 9e-18 and 1.2e-17
               .below(1e-18, 82, 0, 249)
               .within(300, 1370, 4.53933e-18, unknown));
     place(sigma_vs_nu_K, {22},  // LS_Ar_3d6_4s2_a1I
@@ -355,6 +357,8 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(1578, {3.86378e15, 1.44867e-17})
               .only_reaching(1e-15, {1320})
               .only_reaching(3e-16, {1009, 1019, 1183, 1320, 1331})
+              .reaching(6.94168e-16, 2)  // the second and third largest: columns 1331 and 1009
+              .reaching(6.34964e-16, 3)
               .only_reaching(1e-16, {68, 755, 1009, 1010, 1019, 1048, 1080, 1102, 1129, 1132, 1179, 1183, 1185, 1270, 1272, 1320, 1331, 1424})
               .below(1e-18, 120, 0, 348)
               .below(1e-18, 120)
@@ -403,6 +407,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .reaching(1e-16, 51)
               .above(1e-16, 51)
               .only_below(1e-18, {400, 482})
+              .below(1.19703e-18, 2)     // column 0 holds the third smallest value
+              .reaching(9.30148e-16, 2)  // the next largest: columns 1491 and 318
+              .reaching(8.27005e-16, 3)
               .middle_values(6.74517e-18, 6.75868e-18)
               .median(5.71e-18, 1400));
     place(sigma_vs_nu_K, {26},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Do
@@ -431,8 +438,12 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 111)
               .points(1, {{1.6144e15, 1.09752e-17}, {1.61605e15, 5.64791e-18}})
               .smallest(27, {1.65717e15, 6.63576e-20})
-              .point(99, {1.7756e15, 1.79292e-15})
-              .largest(1086, {3.43233e15, 6.96024e-15})
+              .spike(99, {1.7756e15, 1.79292e-15})  // more than 5000 times either neighbour
+              .within(98, 98, unknown, 3.58584e-19)
+              .within(100, 100, unknown, 3.58584e-19)
+              .largest(1086, {3.43233e15, 6.96024e-15})  // more than 400 times either neighbour
+              .within(1085, 1085, unknown, 1.74006e-17)
+              .within(1087, 1087, unknown, 1.74006e-17)
               .point(1336, {3.86428e15, 9.76396e-18}));
     place(sigma_vs_nu_K, {7},  // LS_Ar_3d6_4s2_b3F
           first_block(7, 1487, {1.35592e15, 1.64892e-18}, {3.86667e15, 6.67032e-17})
@@ -445,7 +456,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 5)
               .regular(0, 111)
               .points(1, {{1.35756e15, 9.84926e-18}, {1.35921e15, 2.54408e-18}})
-              .point(99, {1.51876e15, 2.95762e-16})
+              .spike(99, {1.51876e15, 2.95762e-16})  // more than 1000 times either neighbour
+              .within(98, 98, unknown, 2.95762e-19)
+              .within(100, 100, unknown, 2.95762e-19)
               .smallest(104, {1.52698e15, 1.5679e-19})
               .point(1484, {3.86338e15, 5.11778e-18})
               .largest(1485, {3.86503e15, 4.2159e-16}));
