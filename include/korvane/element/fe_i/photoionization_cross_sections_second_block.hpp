@@ -375,7 +375,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .points(1, {{3.44515e14, 3.873e-18}, {3.47805e14, 6.12e-18}})
               .deepest(500, {unknown, 1.465e-18})  // its column is modelled
               .within(3, 907, 1.5e-18, 1e-16)
-              .above(1.93e-17, 91)  // nine values in ten between the smallest and 1.93e-17
+              .above(1.93e-17, 90)  // nine values in ten between the smallest and 1.93e-17
               .spike(81, {6.07699e14, 1.21e-16})
               .spike(102, {unknown, 2.3e-16})
               .spike(123, {unknown, 1.45e-16})
