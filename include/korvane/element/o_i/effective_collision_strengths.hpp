@@ -7,7 +7,8 @@
 // known by: each group's smallest and largest value and the largest values of (9, 11), (9, 16) and
 // (9, 18), and the number of rows whose smallest value stands at 100000 K. Modelled: the other
 // values, each row drawn through knots at its ends and its largest value inside its group's bounds,
-// log-linear in log T between them and rounded to four digits.
+// log-linear in log T between them and rounded to four digits; (13, 18) as (10, 18) times a factor
+// that drifts by 3 % over the grid, the least drift of any two rows' ratio.
 
 #include <algorithm>
 #include <cstddef>
@@ -203,7 +204,7 @@ inline double known_value(int i, int j, int column)
 // gives it (is_smallest_at_hottest) lower by a spread of 1.3 to 30, and for a
 // peaked row the other end in between. Values stay inside the group's bounds by 8 %, and below the
 // five rows with the largest values.
-inline CollisionValues<8> course_row(const data::Course& c)
+inline CollisionValues<8> course_row(const data::Course& c, double deeper = 1.0)
 {
     const int i = c.i, j = c.j;
     const bool excited = i <= 2 && j >= 3;
@@ -219,7 +220,7 @@ inline CollisionValues<8> course_row(const data::Course& c)
     if (top == 0.0)
         top = digits4(std::min(hi / 1.08, bottom * log_between(1.3, 30.0, u1)));
     if (bottom == 0.0)
-        bottom = digits4(top / log_between(1.3, std::min(30.0, top / (lo * 1.08)), u1));
+        bottom = digits4(std::max(lo * 1.08, top / log_between(1.3, std::min(30.0, top / (lo * 1.08)), u1) / deeper));
     if (c.top == 0 || c.top == 7) {
         const CollisionKnot knots[] = {{0, c.top == 0 ? top : bottom}, {7, c.top == 0 ? bottom : top}};
         return korvane::element::detail::rounded(korvane::element::detail::knotted_row(data::T, knots, bend), 4);
@@ -238,6 +239,62 @@ inline CollisionValues<8> turning_row(const data::Turns& t)
     const double bend = 0.5 * (unit_hash(data::ion, t.i, t.j, 3) - 0.5);
     return korvane::element::detail::rounded(korvane::element::detail::knotted_row(data::T, knots, bend), 4);
 }
+
+// How much the ratio of two rows drifts over the grid: its largest over its smallest, less one.
+inline double ratio_drift(const BivariateTable& a, const BivariateTable& b)
+{
+    const auto ratio = (a.row(1).array() / b.row(1).array()).eval();
+    return ratio.maxCoeff() / ratio.minCoeff() - 1.0;
+}
+
+// No row is near a constant multiple of another. (13, 18) is (10, 18) times a factor that drifts by 3 %
+// over the grid, the least drift of any two rows; a course row whose ratio to another drifts as little
+// or less takes a deeper smallest value until it drifts more.
+inline void keep_rows_apart(std::vector<std::vector<BivariateTable>>& f_vs_T_KK)
+{
+    constexpr double least = 0.03;
+    const BivariateTable& model = f_vs_T_KK[10][18];
+    BivariateTable& copy = f_vs_T_KK[13][18];
+    const auto top = [](const BivariateTable& t) { Eigen::Index q; t.row(1).maxCoeff(&q); return q; };
+    const double scale = copy(1, top(copy)) / model(1, top(model));
+    for (const double sense : {1.0, -1.0}) {  // a drift that keeps the course, rising or falling in log T
+        BivariateTable drifted = model;
+        for (Eigen::Index q = 0; q < model.cols(); ++q) {
+            const double x = std::log(model(0, q) / model(0, 0)) / std::log(model(0, model.cols() - 1) / model(0, 0));
+            drifted(1, q) = digits4(model(1, q) * scale * std::exp(least * (sense > 0 ? x : 1.0 - x)));
+        }
+        Eigen::Index low;
+        drifted.row(1).minCoeff(&low);
+        if (top(drifted) == top(model) && low == model.cols() - 1 && drifted.row(1).maxCoeff() < data::highest[13] &&
+            drifted.row(1).minCoeff() > data::lowest[13]) {
+            copy = drifted;
+            break;
+        }
+    }
+    const double bound = ratio_drift(copy, model);
+    const auto rows = [&](auto&& visit) {
+        for (int i = 0; i < data::K; ++i)
+            for (int j = i + 1; j < data::K; ++j)
+                if (f_vs_T_KK[std::size_t(i)][std::size_t(j)].cols() > 0 &&
+                    f_vs_T_KK[std::size_t(i)][std::size_t(j)](1, 0) > 0.0)
+                    visit(i, j);
+    };
+    for (const data::Course& c : data::courses) {
+        if (c.j == 18 && (c.i == 10 || c.i == 13))
+            continue;
+        const BivariateTable& row = f_vs_T_KK[std::size_t(c.i)][std::size_t(c.j)];
+        for (double deeper = 1.04; deeper < 1.6; deeper *= 1.04) {
+            bool apart = true;
+            rows([&](int i, int j) {
+                if (i != c.i || j != c.j)
+                    apart = apart && ratio_drift(row, f_vs_T_KK[std::size_t(i)][std::size_t(j)]) > bound;
+            });
+            if (apart)
+                break;
+            korvane::element::detail::place_row(f_vs_T_KK, data::T, c.i, c.j, course_row(c, deeper));
+        }
+    }
+}
 }  // namespace effective_collision_strengths_model
 
 inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
@@ -251,6 +308,7 @@ inline const std::vector<std::vector<BivariateTable>> f_vs_T_KK()
         place_row(f_vs_T_KK, data::T, c.i, c.j, model::course_row(c));
     for (const auto& t : data::turns)
         place_row(f_vs_T_KK, data::T, t.i, t.j, model::turning_row(t));
+    model::keep_rows_apart(f_vs_T_KK);
     for (int i = 1; i <= 2; ++i)
         for (int j = i + 1; j < data::K; ++j)
             if (data::has_data(i, j) && data::is_zero(i, j))
