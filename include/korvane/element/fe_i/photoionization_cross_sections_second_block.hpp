@@ -16,6 +16,7 @@
 // without a place (marked below).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -81,10 +82,12 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
 {
     using detail::place;
     using detail::unknown;
-    // The 4d septets fall smoothly to a low stretch of 1.898e-18 to 3.506e-18 cm2 from 1.5e15 to 2e15 s-1.
-    const auto low_stretch = [](detail::CrossSectionTable t) {
+    // The 4d septets fall smoothly to a low stretch of 1.898e-18 to 3.506e-18 cm2 from 1.5e15 to 2e15 s-1
+    // (e7S holds the smallest of the four, e7P the largest).
+    const auto low_stretch = [](detail::CrossSectionTable t, double held = unknown) {
         const int from = t.column_of(1.5e15), to = t.column_of(2.0e15);
-        return t.course(from, 2.6e-18).course(t.column_of(1.95e15), 1.95e-18).within(from, to, 1.898e-18, 3.506e-18);
+        t.course(from, 2.6e-18).course(t.column_of(1.95e15), 1.95e-18).within(from, to, 1.898e-18, 3.506e-18);
+        return std::isnan(held) ? t : t.holds(from, to, held);
     };
     // From about 2.1e15 s-1 to the end they carry dense resonances, 11 to 18 of them 1e-16 cm2 or more.
     const auto dense = [](detail::CrossSectionTable t, int last) {
@@ -108,7 +111,8 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                           .largest({2.3398e15, 2.397e-15})
                           .deepest({2.4681e15, 2.917e-19})
                           // the sharpest resonance, a single point at column 875 of the mesh
-                          .spikes(874, {{unknown, 8.304e-17}, {3.24449e15, 1.669e-15}, {unknown, 8.123e-17}})), 901));
+                          .spikes(874, {{unknown, 8.304e-17}, {3.24449e15, 1.669e-15}, {unknown, 8.123e-17}}),
+                      1.898e-18), 901));
     place(sigma_vs_nu_K, {90},  // LS_Ar_3d6_5D_4s_6D_4d_e7P
           dense(second_block(90, 899, {3.71682e14, 2.966e-17}, {3.32592e15, 1.727e-18})
               .on_mesh(850, 3.286e12, 3.295e12)
@@ -125,6 +129,7 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .run(468, 469, 1.902e-18)
               .run(475, 477, 1.909e-18)
               .within(343, 495, 1.898e-18, 3.506e-18)
+              .holds(343, 495, 3.506e-18)
               .largest(600, {2.34556e15, 9.402e-16})
               .deepest(678, {2.60216e15, 3.654e-19}), 899));
     place(sigma_vs_nu_K, {92},  // LS_Ar_3d6_5D_4s_6D_4d_f7D
