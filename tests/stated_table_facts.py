@@ -1,8 +1,10 @@
 """Facts about the built-in tables as wholes, transcribed by hand from the description of the data,
-independently of the tables themselves: counts above and below thresholds, decade histograms, medians,
-floors, equal neighbours, mesh points, step counts and step totals, bounds on stored differences,
-resonances and their neighbours, series ends, value ranges, courses of rows, places of extremes, the
-course of a row's running median and the repeated wavelengths of a spectrum.
+independently of the tables themselves: counts above and below thresholds, shares, decade histograms,
+medians, floors, equal neighbours, mesh points, step counts, step sizes and step totals, stored values of
+the steps, the drift of meshes and their distance from evenly spaced sequences, bounds on stored
+differences, resonances and their neighbours, series ends, value ranges, ranked values and peaks, courses
+of rows, places of extremes, growth and ratios of collision-strength rows, the course of a row's running
+median and the repeated wavelengths of a spectrum.
 
 Conventions of every row:
 - ion: the submodule of `korvane.element` ('fe_i', 'n_i', 'o_i', 'c_ii'); star: the submodule of
@@ -28,6 +30,11 @@ FE_I_FIRST_BLOCK = (20, 32, 14, 25, 21, 22, 19,
                     8, 11, 34, 5, 16, 4, 9, 13, 144, 31,
                     0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12)
 FE_I_SINGLETS = FE_I_FIRST_BLOCK[:7]
+FE_I_D_AND_F_TRIPLETS = FE_I_FIRST_BLOCK[7:17]
+FE_I_G_H_AND_P_TRIPLETS = FE_I_FIRST_BLOCK[17:27]
+FE_I_FIRST_BLOCK_TRIPLETS = FE_I_FIRST_BLOCK[7:27]
+FE_I_QUINTETS_AND_SEPTETS = FE_I_FIRST_BLOCK[27:]
+FE_I_Z3PO_QUINTETS_AND_SEPTETS = FE_I_FIRST_BLOCK[26:]  # z3Po and the quintets and septets, the last fourteen
 FE_I_SECOND_BLOCK = (102, 90, 92, 139, 94, 95, 40, 87, 84, 86, 97, 110, 53, 88, 122, 67, 101, 93, 124, 127,
                      42, 52, 44, 58, 109, 39, 49, 61, 99, 132, 41, 71, 100, 121, 45, 68, 126, 46, 74, 48,
                      104, 133, 143, 134, 137, 59, 69, 129, 60, 85, 116, 38, 79, 112, 113, 138,
@@ -48,6 +55,8 @@ COUNTS_ABOVE = [
     ('fe_i', 75, 5e-16, False, 7, 376, 391),
     ('fe_i', 75, 1e-17, False, 0, 0, 145),  # the first value above 1e-17 is the peak at column 146
     ('fe_i', 75, 1e-17, False, 1, 146, 146),
+    # Fe I level 75: the other four values above 5e-16 (the maximum and three more peaks) lie beyond that crowd.
+    ('fe_i', 75, 5e-16, False, 4, 392, None),
     # Fe I level 37: counts over the row; the first 34 columns stay below 1e-17.
     ('fe_i', 37, 1e-17, False, 524, None, None),
     ('fe_i', 37, 1e-16, False, 39, None, None),
@@ -63,6 +72,7 @@ COUNTS_ABOVE = [
     # Fe I level 16: 21 values above 1e-16, two of them at columns 123 and 146, 19 in columns 911-1576.
     ('fe_i', 16, 1e-16, False, 21, None, None),
     ('fe_i', 16, 1e-16, False, 19, 911, 1576),
+    ('fe_i', 16, 1e-16, False, 1, 146, 146),
     # Fe I level 24: 51 values of 1e-16 or more; a single one of 1e-15 or more.
     ('fe_i', 24, 1e-16, True, 51, None, None),
     ('fe_i', 24, 1e-16, False, 51, None, None),
@@ -89,6 +99,8 @@ COUNTS_ABOVE = [
     ('fe_i', 41, 1e-16, True, 0, None, None),
     # Fe I level 61: 28 values of 1e-16 or more.
     ('fe_i', 61, 1e-16, True, 28, None, None),
+    # Fe I level 33: from column 12 to column 30 two single-point peaks rise above 1.26529e-18.
+    ('fe_i', 33, 1.26529e-18, False, 2, 12, 30),
 ]
 
 # Counts of cross sections below a threshold: (ion, level, threshold, inclusive, count, first, last).
@@ -278,10 +290,23 @@ RUNNING_MEDIAN_EXTREMES = [
     ('fe_i', 22, 'max', 1149, None, 5.14e-18, 3, None),
 ]
 
-# Values between two thresholds (both included): (ion, level, low, high, count).
+# Values between two thresholds (both included) over a column range: (ion, level, low, high, count, first,
+# last), None for an open end.
 VALUES_BETWEEN = [
     # Fe I level 11: 1067 of the 1543 values between 1e-18 and 1e-17.
-    ('fe_i', 11, 1e-18, 1e-17, 1067),
+    ('fe_i', 11, 1e-18, 1e-17, 1067, None, None),
+    # Fe I level 21: 160 of the 171 values from column 1200 to the end between 9e-18 and 1.2e-17.
+    ('fe_i', 21, 9e-18, 1.2e-17, 160, 1200, None),
+]
+
+# Shares of a row's values, or of its stored differences of neighbouring frequencies, that lie between two
+# bounds (both included): (ion, levels, 'values' or 'differences', low, high, share, decimals) for each
+# level; decimals None: the share is more than the stated one.
+SHARES_BETWEEN = [
+    # Fe I level 100: nine values in ten between 1.465e-18 and 1.93e-17.
+    ('fe_i', (100,), 'values', 1.465e-18, 1.93e-17, 0.9, 1),
+    # Fe I, the five septets of the uniform mesh: the stored differences are 3.29e12 s-1 at most steps.
+    ('fe_i', FE_I_SEPTETS_AND_EVEN_QUINTETS[:5], 'differences', 3.29e12, 3.29e12, 0.5, None),
 ]
 
 # Summaries of Fe I level 25 by blocks of 100 columns: (first, last, first frequency, last frequency,
@@ -332,6 +357,9 @@ FLOORS = [
     ('fe_i', 24, 1625, None, 5.09456e-18, 5.29632e-18, True),
     # Fe I level 22: the last 29 columns between 4.37676e-18 and 4.89076e-18.
     ('fe_i', 22, 1350, None, 4.37676e-18, 4.89076e-18, True),
+    # Fe I level 34: after its rise to 1.37093e-17 at column 4 it falls slowly, with small bumps, to 1.05137e-17
+    # at column 49.
+    ('fe_i', 34, 4, 49, 1.05137e-17, 1.37093e-17, True),
     # Fe I level 8: from column 600 on none below 5.49736e-18 (column 721).
     ('fe_i', 8, 600, None, 5.49736e-18, None, True),
     # Fe I level 16: from column 345 on none below 1e-18; from column 519 on none below 4.51008e-18.
@@ -349,10 +377,13 @@ FLOORS = [
     ('n_i', 0, None, None, 5.28e-18, 4.78e-17, True),
 ]
 
-# Bounds over a frequency range (inclusive): (ion, level, low frequency, high frequency, low, high, exact).
+# Bounds over a frequency range (inclusive): (ion, level, low frequency, high frequency, low, high, exact);
+# a tuple of levels for the values of all of them together.
 FLOORS_BY_FREQUENCY = [
     # Fe I level 133: every value from 1.09159e15 to 1.31858e15 s-1 between 1.287e-19 and 4.949e-19.
     ('fe_i', 133, 1.09159e15, 1.31858e15, 1.287e-19, 4.949e-19, True),
+    # Fe I, the 4d septets e7S, e7P, f7D and e7F: from 1.5e15 to 2.0e15 s-1 between 1.898e-18 and 3.506e-18.
+    ('fe_i', (102, 90, 92, 94), 1.5e15, 2.0e15, 1.898e-18, 3.506e-18, True),
 ]
 
 # ---------------------------------------------------------------------------------------------------
@@ -515,6 +546,34 @@ _STEP_TABLE = {
     12: {5: 1479, 6: 1, 7: 92, 8: 1, 9: 4},
 }
 STEP_COUNTS += [('fe_i', (k,), units, count) for k, table in _STEP_TABLE.items() for units, count in table.items()]
+STEP_COUNTS += [
+    # Fe I, the G, H and P triplets: z3Go, z3Po and e3P have one step of 11 units each.
+    ('fe_i', FE_I_G_H_AND_P_TRIPLETS, 11, 3),
+    # Fe I level 1: 23 steps of 6 units, the most of the quintets and septets.
+    ('fe_i', (1,), 6, 23),
+]
+
+# The sizes of the steps of a group, in whole units of a grid unit: every difference of neighbouring
+# frequencies lies within the tolerance (in units; None: not stated) of a whole number of units, and that
+# number is one of the sizes: (ion, levels, unit, tolerance, sizes, exact); exact: every size occurs.
+STEP_SIZES = [
+    # Fe I, the first block: never fewer than 5 units, the others 6 to 30 units, each difference within 0.03
+    # of a whole number of units.
+    ('fe_i', FE_I_FIRST_BLOCK, FE_I_UNIT, FE_I_UNIT_TOLERANCE, tuple(range(5, 31)), False),
+    # Fe I, the seven singlets: never fewer than 5 and never more than 11 units.
+    ('fe_i', FE_I_SINGLETS, FE_I_UNIT, FE_I_UNIT_TOLERANCE, tuple(range(5, 12)), False),
+    # Fe I, the D and F triplets: never fewer than 5, the others 6 to 14 units, and one pair 30.
+    ('fe_i', FE_I_D_AND_F_TRIPLETS, FE_I_UNIT, FE_I_UNIT_TOLERANCE, tuple(range(5, 15)) + (30,), False),
+    # Fe I, the G, H and P triplets: 5, 6, 7, 8 and 9 units, and 11 or 12 units in z3Go, z3Po and e3P.
+    ('fe_i', FE_I_G_H_AND_P_TRIPLETS, FE_I_UNIT, FE_I_UNIT_TOLERANCE, (5, 6, 7, 8, 9, 11, 12), False),
+    # Fe I, the twenty triplets: 5 units or 6, 7, 8 to 12, 14 or 30 units, no step shorter than five.
+    ('fe_i', FE_I_FIRST_BLOCK_TRIPLETS, FE_I_UNIT, None, (5, 6, 7, 8, 9, 10, 11, 12, 14, 30), True),
+    # Fe I, the fourteen last levels of the first set: 5 units, wider steps of 6 to 11 units and three larger
+    # ones of 13, 23 and 25 units.
+    ('fe_i', FE_I_Z3PO_QUINTETS_AND_SEPTETS, FE_I_UNIT, None, (5, 6, 7, 8, 9, 10, 11, 13, 23, 25), True),
+    # Fe I level 17: each of the 1579 differences within 2.5e-6 Ry of a whole multiple of 0.0001 Ry.
+    ('fe_i', (17,), 1e-4 * RYDBERG_FREQUENCY, 0.025, (5, 6, 7, 8, 9, 10), False),
+]
 
 # Number of steps longer than 5 units: (ion, level, count).
 WIDER_STEP_COUNTS = [
@@ -534,6 +593,15 @@ STEP_COUNT_RANGES = [
     # Fe I, the quintets and septets of the first block.
     ('fe_i', (0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12), 7, 29, 119),
     ('fe_i', (0, 29, 15, 1, 30, 18, 33, 3, 36, 23, 6, 10, 12), 9, 1, 6),
+    # Fe I, the fourteen last levels of the first set: only three steps are larger than 11 units, 25 units in
+    # a5D (level 0) and 13 and 23 units in z7Fo (level 10); the others have none of these sizes.
+    ('fe_i', tuple(k for k in FE_I_Z3PO_QUINTETS_AND_SEPTETS if k != 10), 13, 0, 0),
+    ('fe_i', tuple(k for k in FE_I_Z3PO_QUINTETS_AND_SEPTETS if k != 10), 23, 0, 0),
+    ('fe_i', tuple(k for k in FE_I_Z3PO_QUINTETS_AND_SEPTETS if k != 0), 25, 0, 0),
+    # Fe I, the D and F triplets: one pair 30 units apart, in c3F (level 28).
+    ('fe_i', tuple(k for k in FE_I_D_AND_F_TRIPLETS if k != 28), 30, 0, 0),
+    # Fe I, the G, H and P triplets: one step of 12 units, in e3P (level 144).
+    ('fe_i', tuple(k for k in FE_I_G_H_AND_P_TRIPLETS if k != 144), 12, 0, 0),
 ]
 
 # Places of steps of a given size: (ion, level, units, columns after which a step of that size stands).
@@ -691,6 +759,16 @@ STEPS_IN_RANGE = [
     ('fe_i', 37, 7, 112, 112, 1),
     ('fe_i', 75, 'wider', 0, 111, 0),
     ('fe_i', 75, 7, 112, 112, 1),
+    # Fe I levels 26, 7, 28, 35 and 27: the step from column 112 to column 113 is 7 units, as in the D and F
+    # triplets above (level 2's is checked with its placed steps).
+    ('fe_i', 26, 7, 112, 112, 1), ('fe_i', 7, 7, 112, 112, 1), ('fe_i', 28, 7, 112, 112, 1),
+    ('fe_i', 35, 7, 112, 112, 1), ('fe_i', 27, 7, 112, 112, 1),
+    # Fe I levels 26, 2 and 7: their rows begin with a step of 5 units (levels 28 and 35 begin with 6).
+    ('fe_i', 26, 5, 0, 0, 1), ('fe_i', 2, 5, 0, 0, 1), ('fe_i', 7, 5, 0, 0, 1),
+    # Fe I level 5: 53 of its 91 wider steps after column 1000.
+    ('fe_i', 5, 'wider', 1001, None, 53),
+    # Fe I level 29: its last step, from column 1735 to column 1736, is 7 units.
+    ('fe_i', 29, 7, 1735, None, 1),
 ]
 
 # Wider steps of a level below and above a frequency, by the frequency where the step starts:
@@ -750,6 +828,13 @@ LONG_STEP_PLACES = [
         (30, 11, 3.66483e15, 3.66845e15),
         (33, 11, 3.63409e15, 3.6377e15),
         (36, 11, 3.57692e15, 3.58054e15),
+    )),
+    # Fe I, the seven singlets: the four 11-unit steps of a1D, b1D, b1G and a1I.
+    ('fe_i', FE_I_SINGLETS, (
+        (20, 11, 3.82528e15, 3.8289e15),
+        (32, 11, 3.64397e15, 3.64759e15),
+        (25, 11, 3.79082e15, 3.79444e15),
+        (22, 11, 3.80597e15, 3.80958e15),
     )),
 ]
 
@@ -811,6 +896,16 @@ STEP_TOTALS = [
     ('fe_i', 10, (3.86638e15 - 1.2441e15) / 7971, 5.8e9, 7971, 'lattice'),
     # Fe I level 75: the longest grid of the ten D and F triplets, 10530 units.
     ('fe_i', 75, FE_I_UNIT, FE_I_UNIT_TOLERANCE * FE_I_UNIT, 10530, 'sum'),
+    # Fe I, the eight entries on the source mesh: the first frequency plus whole units of 3.28978e11 s-1, each
+    # frequency within 1e10 s-1; the totals are the units of their step tables summed.
+    ('fe_i', 18, 3.28978e11, 1e10, 8358, 'lattice'),
+    ('fe_i', 33, 3.28978e11, 1e10, 9080, 'lattice'),
+    ('fe_i', 3, 3.28978e11, 1e10, 7516, 'lattice'),
+    ('fe_i', 36, 3.28978e11, 1e10, 9256, 'lattice'),
+    ('fe_i', 23, 3.28978e11, 1e10, 8570, 'lattice'),
+    ('fe_i', 6, 3.28978e11, 1e10, 7696, 'lattice'),
+    ('fe_i', 10, 3.28978e11, 1e10, 7971, 'lattice'),
+    ('fe_i', 12, 3.28978e11, 1e10, 8089, 'lattice'),
 ]
 
 # Lattice fits over groups: summed from a level's first frequency, the whole-unit steps meet every
@@ -826,6 +921,50 @@ LATTICE_FITS = [
 MESH_DRIFT = [
     # Fe I, the ten triplets of G, H and P terms: 0.14 to 0.19 unit at the last point, nowhere above 0.22.
     ('fe_i', (8, 11, 34, 5, 16, 4, 9, 13, 144, 31), 0.14, 0.19, 0.22),
+]
+
+# The same drift, level by level: a mesh laid out from the first frequency in the whole-unit steps (of
+# FE_I_UNIT) with a unit of exactly 1e-4 Ry, or 1e-3 Ry for the ten-unit steps of the second block, lies off
+# the stored frequencies by so much, in units of the scale (1e-4 Ry or 1 s-1), to the stated significant
+# digits: (ion, levels, 'anywhere' for the largest distance over the columns or 'last' for the excess at the
+# last column, least over the levels, greatest over them, scale, digits); least None: not stated.
+EXACT_MESH_DRIFTS = [
+    # Fe I, the first block and the quintets and septets: up to about 0.2 unit at the upper end of the
+    # longest rows.
+    ('fe_i', FE_I_FIRST_BLOCK, 'anywhere', None, 0.2, 1e-4 * RYDBERG_FREQUENCY, 1),
+    ('fe_i', FE_I_QUINTETS_AND_SEPTETS, 'anywhere', None, 0.2, 1e-4 * RYDBERG_FREQUENCY, 1),
+    # Fe I level 75: over its 10530 units the shortfall amounts to about 0.2 unit.
+    ('fe_i', (75,), 'last', 0.2, 0.2, 1e-4 * RYDBERG_FREQUENCY, 1),
+    # Fe I level 21: up to 5.4e10 s-1 toward the end of the row; level 19: up to 4.93e10 s-1.
+    ('fe_i', (21,), 'anywhere', 5.4e10, 5.4e10, 1.0, 2),
+    ('fe_i', (19,), 'anywhere', 4.93e10, 4.93e10, 1.0, 3),
+    # Fe I, the second block: the last stored frequency lies 3.5e10 to 4.6e10 s-1 (septets and even quintets)
+    # and 3.6e10 to 4.7e10 s-1 (even triplets and odd S, P, D triplets) below the first frequency plus N - 1
+    # steps of 1e-3 Ry.
+    ('fe_i', FE_I_SEPTETS_AND_EVEN_QUINTETS, 'last', 3.5e10, 4.6e10, 1.0, 2),
+    ('fe_i', FE_I_TRIPLETS_S_P_D, 'last', 3.6e10, 4.7e10, 1.0, 2),
+]
+
+# How far a row's frequencies are from every evenly spaced sequence: fitted against the column index
+# ('columns') or against the whole-unit sums of its steps (FE_I_UNIT, 'units'), the straight line that
+# comes closest (the most distant frequency the least far) misses by so many units of each frequency's
+# sixth significant digit, more than `above` (None: no lower bound) and at most `at_most` (None: no upper
+# bound): (ion, levels, abscissa, above, at_most). Above 0.5, no such sequence written with six significant
+# digits gives every stored value.
+BEST_LINE_MISFITS = [
+    # Fe I, the second block but the odd quintets: no evenly spaced sequence written with six significant
+    # digits gives every stored value of a row.
+    ('fe_i', FE_I_SEPTETS_AND_EVEN_QUINTETS + FE_I_TRIPLETS_S_P_D + FE_I_TRIPLETS_F_TO_I_AND_SINGLETS, 'columns',
+     0.5, None),
+    # Fe I, even triplets and odd S, P, D triplets: the best line misses by up to 0.57 of a unit.
+    ('fe_i', FE_I_TRIPLETS_S_P_D, 'columns', None, 0.57),
+    # Fe I levels 40, 44 and 61: each frequency less than 0.6 of a unit from a straight line through its row.
+    ('fe_i', (40,), 'columns', None, 0.6),
+    ('fe_i', (44,), 'columns', None, 0.6),
+    ('fe_i', (61,), 'columns', None, 0.6),
+    # Fe I levels 25, 21, 22, 19 and 17: no lattice and rounding reproduces every stored frequency (of the six
+    # entries only level 24's does).
+    ('fe_i', (25, 21, 22, 19, 17), 'units', 0.5, None),
 ]
 
 # Frequencies at the columns that bound the stretches above: (ion, level, column, frequency).
@@ -851,6 +990,11 @@ FREQUENCIES_AT_COLUMNS = [('fe_i', 25, first, f_first) for first, _, f_first, _,
     ('fe_i', 75, 376, 1.02576e15), ('fe_i', 75, 391, 1.05307e15), ('fe_i', 75, 361, 1.00043e15),
     # Fe I level 22: the end of the dense resonances at column 284; the top of the broad hump at column 342.
     ('fe_i', 22, 284, 2.00350e15), ('fe_i', 22, 342, 2.10022e15),
+    # Fe I level 19: its last three steps, of 9, 7 and 5 units, start at 3.85855e15 and 3.86151e15 s-1.
+    ('fe_i', 19, 1344, 3.85855e15), ('fe_i', 19, 1345, 3.86151e15),
+    # Fe I level 34: the end of the fall over 22 pairs at 1.03299e15 s-1, and two of the three values above
+    # 1e-15 at 2.84764e15 and 2.93317e15 s-1.
+    ('fe_i', 34, 26, 1.03299e15), ('fe_i', 34, 1108, 2.84764e15), ('fe_i', 34, 1156, 2.93317e15),
 ]
 
 # ---------------------------------------------------------------------------------------------------
@@ -890,6 +1034,65 @@ DIFFERENCE_BOUNDS = [
     ('fe_i', (103, 125, 146, 62, 145, 151, 114, 57, 106, 147, 128, 149, 91, 141), 0, 3.28e12, 3.3e12),
     # Fe I, the four closing levels: from 3.28e12 to 3.3e12 s-1.
     ('fe_i', (141, 119, 148, 117), 0, 3.28e12, 3.3e12),
+    # Fe I, the twenty triplets: no step shorter than five units; the widest, 9.87e12 s-1, in c3F.
+    ('fe_i', FE_I_FIRST_BLOCK_TRIPLETS, 0, 1.64e12, 9.87e12),
+    # Fe I, the odd quintets: 1e-3 Ry to within 0.31 % in every level.
+    ('fe_i', FE_I_ODD_QUINTETS, 0, 1e-3 * RYDBERG_FREQUENCY * (1 - 0.0031), 1e-3 * RYDBERG_FREQUENCY * (1 + 0.0031)),
+    # Fe I, the odd F to I triplets and odd singlets: 1e-3 Ry up to at most 1e10 s-1 either way.
+    ('fe_i', FE_I_TRIPLETS_F_TO_I_AND_SINGLETS, 0, 1e-3 * RYDBERG_FREQUENCY - 1e10, 1e-3 * RYDBERG_FREQUENCY + 1e10),
+]
+
+# The stored differences of the steps of one size: every difference of neighbouring frequencies of a step
+# of that many whole units (of FE_I_UNIT) lies from low to high (inclusive), and there is at least one such
+# step in the group: (ion, levels, units, side, low, high). side: 'all' steps, or where the step lies
+# against 1e15 s-1, where six digits go from steps of 1e9 to 1e10 s-1: 'below' (both ends below it),
+# 'above' (both at or above), 'across' (from below to at or above) or 'below_or_across' (starting below).
+STORED_STEPS_BY_UNITS = [
+    # Fe I, the twenty triplets: five units, stored as differences of 1.64e12 to 1.65e12 s-1.
+    ('fe_i', FE_I_FIRST_BLOCK_TRIPLETS, 5, 'all', 1.64e12, 1.65e12),
+    # Fe I, the eight triplets e3F to b3H: 1.644e12 or 1.645e12 s-1 below 1e15 s-1; in e3F the step across
+    # it, from column 360 to 361, reads 1.643e12 s-1.
+    ('fe_i', FE_I_FIRST_BLOCK[14:22], 5, 'below', 1.644e12, 1.645e12),
+    ('fe_i', (75,), 5, 'across', 1.643e12, 1.643e12),
+    # Fe I level 37: the wider steps.
+    ('fe_i', (37,), 6, 'all', 1.97e12, 1.98e12), ('fe_i', (37,), 7, 'all', 2.30e12, 2.31e12),
+    ('fe_i', (37,), 8, 'all', 2.63e12, 2.63e12), ('fe_i', (37,), 9, 'all', 2.96e12, 2.96e12),
+    ('fe_i', (37,), 11, 'all', 3.62e12, 3.62e12),
+    # Fe I level 27.
+    ('fe_i', (27,), 6, 'all', 1.97e12, 1.98e12), ('fe_i', (27,), 7, 'all', 2.30e12, 2.31e12),
+    ('fe_i', (27,), 8, 'all', 2.63e12, 2.64e12), ('fe_i', (27,), 9, 'all', 2.96e12, 2.97e12),
+    ('fe_i', (27,), 11, 'all', 3.62e12, 3.62e12),
+    # Fe I level 8.
+    ('fe_i', (8,), 6, 'all', 1.97e12, 1.98e12), ('fe_i', (8,), 7, 'all', 2.30e12, 2.31e12),
+    ('fe_i', (8,), 8, 'all', 2.63e12, 2.64e12), ('fe_i', (8,), 9, 'all', 2.96e12, 2.96e12),
+    # Fe I level 11 (its two 8-unit steps are counted with the stored differences).
+    ('fe_i', (11,), 6, 'all', 1.97e12, 1.98e12), ('fe_i', (11,), 7, 'all', 2.30e12, 2.31e12),
+    ('fe_i', (11,), 9, 'all', 2.96e12, 2.97e12),
+    # Fe I level 16.
+    ('fe_i', (16,), 6, 'all', 1.97e12, 1.98e12), ('fe_i', (16,), 7, 'all', 2.30e12, 2.31e12),
+    ('fe_i', (16,), 8, 'all', 2.63e12, 2.64e12), ('fe_i', (16,), 9, 'all', 2.96e12, 2.96e12),
+    # Fe I, the fourteen last levels of the first set: 5 units stored as 1.64e12 or 1.65e12 s-1, as 1.644e12
+    # or 1.645e12 below 1e15 s-1 and as 1.64e12 to 1.646e12 across it; 7 units as 2.3e12 or 2.31e12, and as
+    # 2.302e12 or 2.303e12 below 1e15 s-1.
+    ('fe_i', FE_I_Z3PO_QUINTETS_AND_SEPTETS, 5, 'above', 1.64e12, 1.65e12),
+    ('fe_i', FE_I_Z3PO_QUINTETS_AND_SEPTETS, 5, 'below', 1.644e12, 1.645e12),
+    ('fe_i', FE_I_Z3PO_QUINTETS_AND_SEPTETS, 5, 'across', 1.64e12, 1.646e12),
+    ('fe_i', FE_I_Z3PO_QUINTETS_AND_SEPTETS, 7, 'above', 2.3e12, 2.31e12),
+    ('fe_i', FE_I_Z3PO_QUINTETS_AND_SEPTETS, 7, 'below', 2.302e12, 2.303e12),
+    # Fe I, the eight entries on the source mesh: 5 units as 1.641e12 to 1.646e12 s-1 below or across 1e15 s-1.
+    ('fe_i', FE_I_QUINTETS_AND_SEPTETS[5:], 5, 'below_or_across', 1.641e12, 1.646e12),
+    # Fe I, the six entries b1G to b3D: 1.64e12 or 1.65e12 s-1 (5 units), 1.97e12 or 1.98e12 (6), 2.30e12
+    # or 2.31e12 (7), 2.63e12 or 2.64e12 (8), 2.96e12 or 2.97e12 (9), 3.29e12 (10), 3.61e12 or 3.62e12 (11).
+    *[('fe_i', FE_I_FIRST_BLOCK[3:9], units, 'all', low, high) for units, low, high in (
+        (5, 1.64e12, 1.65e12), (6, 1.97e12, 1.98e12), (7, 2.30e12, 2.31e12), (8, 2.63e12, 2.64e12),
+        (9, 2.96e12, 2.97e12), (10, 3.29e12, 3.29e12), (11, 3.61e12, 3.62e12))],
+    # Fe I levels 25, 22, 19 and 24: the sizes their step tables store as one value.
+    ('fe_i', (25,), 8, 'all', 2.63e12, 2.63e12), ('fe_i', (25,), 9, 'all', 2.96e12, 2.96e12),
+    ('fe_i', (25,), 11, 'all', 3.62e12, 3.62e12),
+    ('fe_i', (22,), 8, 'all', 2.64e12, 2.64e12), ('fe_i', (22,), 9, 'all', 2.96e12, 2.96e12),
+    ('fe_i', (22,), 11, 'all', 3.61e12, 3.61e12),
+    ('fe_i', (19,), 8, 'all', 2.64e12, 2.64e12),
+    ('fe_i', (24,), 9, 'all', 2.96e12, 2.96e12), ('fe_i', (24,), 11, 'all', 3.62e12, 3.62e12),
 ]
 
 # Sets of stored differences of row 0: (ion, level, differences that occur, largest occurs how often).
@@ -924,6 +1127,10 @@ STEP_VALUES_BY_SIDE = [
     ('fe_i', (61,), (3.289e12, 3.290e12), (3.28e12, 3.29e12, 3.30e12), (3.294e12, 3.294e12), 173),
     # Fe I level 90: the values pass 1e15 s-1 between columns 190 and 191.
     ('fe_i', (90,), (3.28e12, 3.30e12), (3.28e12, 3.29e12, 3.30e12), (3.28e12, 3.30e12), 190),
+    # Fe I level 37: 1.644e12 or 1.645e12 s-1 up to column 69, the first frequency above 1e15 s-1, and the
+    # values of its steps beyond it.
+    ('fe_i', (37,), (1.644e12, 1.645e12), (1.64e12, 1.65e12, 1.97e12, 1.98e12, 2.30e12, 2.31e12, 2.63e12, 2.96e12,
+                                          3.62e12), (1.644e12, 1.645e12), 68),
 ]
 
 # Deviations of the frequencies from the straight line through the first and the last column, at most
@@ -962,6 +1169,44 @@ DIFFERENCE_COUNTS = [
     # Fe I level 5.
     ('fe_i', 5, 1.64e12, 703), ('fe_i', 5, 1.65e12, 668), ('fe_i', 5, 2.30e12, 59), ('fe_i', 5, 2.31e12, 25),
     ('fe_i', 5, 1.97e12, 2), ('fe_i', 5, 2.63e12, 1), ('fe_i', 5, 2.96e12, 2), ('fe_i', 5, 2.97e12, 2),
+    # Fe I levels 11 and 22: two steps stored as one of each of two neighbouring values (8 units in level 11,
+    # 6 units in level 22).
+    ('fe_i', 11, 2.63e12, 1), ('fe_i', 11, 2.64e12, 1),
+    ('fe_i', 22, 1.97e12, 1), ('fe_i', 22, 1.98e12, 1),
+]
+
+# The closest neighbours of each row of a group: the smallest difference of neighbouring values of the row,
+# to the stated significant digits, ranges over the levels from least to greatest, both reached: (ion,
+# levels, row, least, greatest, digits).
+CLOSEST_NEIGHBOURS = [
+    # N I, the 25 tables of the second block: neighbouring points as close as 4e10 to 1.6e11 s-1.
+    ('n_i', (11, 23, 12, 17, 1, 10, 21, 27, 32, 28, 0, 9, 22, 31, 3, 5, 13, 24, 8, 20, 16, 7, 19, 30, 26), 0,
+     4e10, 1.6e11, 2),
+]
+
+# Wider steps recurring at the same distance above the first frequency: for an ordered pair of levels (a, b)
+# the share, in whole per cent, of a's steps longer than 5 units (FE_I_UNIT) that overlap, to within one
+# step of 5 units, a longer step of b when both are placed by their whole units above their own first
+# frequency. Over both orders of every pair of different levels, one from each group, the shares range from
+# least to greatest, both reached: (ion, levels, other levels, least, greatest).
+WIDER_STEP_OVERLAPS = [
+    # Fe I, among the entries 18, 33, 36, 23 and 12 of the source mesh: 95 to 99 %; entries 6 and 10 match
+    # them at 79 to 91 %, entry 3 at 62 to 67 %.
+    ('fe_i', (18, 33, 36, 23, 12), (18, 33, 36, 23, 12), 95, 99),
+    ('fe_i', (6, 10), (18, 33, 36, 23, 12), 79, 91),
+    ('fe_i', (3,), (18, 33, 36, 23, 12), 62, 67),
+]
+
+# Two frequency rows compared column by column, column first_a of level a against column 0 of level b, over
+# the columns they have in common: so many columns equal (None: not stated), and the differences a - b in
+# units of 1e-4 Ry range from least to greatest at the stated decimals (None: not stated): (ion, level a,
+# first_a, level b, equal, least, greatest, decimals of least and of greatest).
+ROW_COMPARISONS = [
+    # Fe I: z3Po and z3Fo differ at every column by -0.85 to 10.2 units, b3H and a3D by -12.6 to 13.4 units.
+    ('fe_i', 31, 0, 27, None, -0.85, 10.2, (2, 1)),
+    ('fe_i', 16, 0, 17, None, -12.6, 13.4, (1, 1)),
+    # Fe I: from column 77 of v3Do on, its frequencies and those of y3Do agree at 758 of the 796 columns.
+    ('fe_i', 79, 77, 38, 758, None, None, None),
 ]
 
 # Largest ratio of neighbouring frequencies: (ion, levels, largest ratio to its stated digits, digits,
@@ -1029,6 +1274,23 @@ RESONANCE_NEIGHBOURS = [
     ('fe_i', 71, 116, 8.19494e14, 1.991e-15, 7.262e-17, 5.509e-16, True),
     # O I level 46: the smallest value of all, a single point.
     ('o_i', 46, 217, 7.469351e14, 3.607e-29, 4.68e-23, 3.697e-23, True),
+]
+
+# How far a value stands above both its neighbours: (ion, levels, column, 'above' or 'about', factor,
+# digits); column None for the largest value of each row, which then stands in one column only and not at
+# an end. 'above': the value is more than factor times each neighbour; 'about': the value over each
+# neighbour is factor to the stated significant digits.
+NEIGHBOUR_RATIOS = [
+    # Fe I, the five F triplets a3F, b3F, c3F, d3F and e3F: the largest value more than six times both
+    # neighbours.
+    ('fe_i', FE_I_FIRST_BLOCK[10:15], None, 'above', 6, None),
+    # Fe I level 16: its maximum, a one-column spike about 130 times its two neighbours.
+    ('fe_i', (16,), None, 'about', 130, 2),
+    # Fe I level 2: the 100th pair more than 5000 times either neighbour, the largest value (the 1087th
+    # pair) more than 400 times; level 7: the 100th pair more than 1000 times.
+    ('fe_i', (2,), 99, 'above', 5000, None),
+    ('fe_i', (2,), 1086, 'above', 400, None),
+    ('fe_i', (7,), 99, 'above', 1000, None),
 ]
 
 # A series of resonance peaks: (ion, level, least peak height, stated peaks in order: frequencies,
@@ -1235,10 +1497,10 @@ EXTREMES = [
     ('o_i', 42, 'min', 2.52e-25, None, 3.347956e15, False), ('o_i', 49, 'min', 1.49e-25, None, 3.332217e15, False),
 ]
 
-# Extremes of a column range of a row, exact, with the column where each stands: (ion, level, 'min' or
-# 'peak', first, last, value, column). 'min' is the smallest value of the range; 'peak' the highest of
-# its peaks, a peak being a column other than the first and the last of the row whose value exceeds
-# both neighbours.
+# Extremes of a column range of a row, exact, with the column where each stands: (ion, level, 'min', 'max'
+# or 'peak', first, last, value, column). 'min' and 'max' are the smallest and the largest value of the
+# range; 'peak' the highest of its peaks, a peak being a column other than the first and the last of the row
+# whose value exceeds both neighbours.
 STRETCH_EXTREMES = [
     # Fe I level 22: the smallest value of the lower stretch of columns 401 to 740.
     ('fe_i', 22, 'min', 401, 740, 4.35045e-19, 694),
@@ -1246,6 +1508,48 @@ STRETCH_EXTREMES = [
     ('fe_i', 22, 'peak', 741, 900, 1.50487e-16, 850),
     # Fe I level 22: the isolated narrow peaks of columns 901 to 1378 reach up to 9.77243e-17.
     ('fe_i', 22, 'peak', 901, 1378, 9.77243e-17, 1263),
+    # Fe I level 75: the largest of the strongest resonances crowded into columns 376 to 391.
+    ('fe_i', 75, 'max', 376, 391, 8.31159e-16, 387),
+    # Fe I level 21: the highest value below column 250.
+    ('fe_i', 21, 'max', 0, 249, 1.16307e-16, 22),
+    # Fe I level 17: the strongest resonance below column 755 (and so of the troughs up to column 348).
+    ('fe_i', 17, 'peak', 0, 754, 1.93719e-16, 68),
+]
+
+# The largest or smallest values of a row, or its highest peaks, in order, from a stated rank on (1 the
+# extreme itself): (ion, level, 'largest' or 'smallest', 'values' or 'peaks', first rank, places), each place
+# (column or None, frequency or None, value) for the next rank. Values rank as distinct values; a peak is a
+# run of equal values among the inner columns above the values on both sides of it, ranked by its value.
+RANKED = [
+    # Fe I level 27: after the three that reach 1e-15 come columns 752 and 178.
+    ('fe_i', 27, 'largest', 'values', 4, ((752, None, 7.51582e-16), (178, None, 6.88414e-16))),
+    # Fe I level 8: the five largest peaks.
+    ('fe_i', 8, 'largest', 'peaks', 1, ((1128, None, 1.17523e-15), (1040, None, 8.61884e-16),
+                                        (1419, None, 5.81294e-16), (1407, None, 5.61473e-16),
+                                        (214, None, 5.1368e-16))),
+    # Fe I level 11: the next peaks after the maximum.
+    ('fe_i', 11, 'largest', 'peaks', 2, ((1032, 2.98561e15, 6.38853e-16), (53, 1.34993e15, 6.1228e-16),
+                                         (911, None, 3.67616e-16), (307, None, 3.28436e-16))),
+    # Fe I level 5: the next highest values after the maximum.
+    ('fe_i', 5, 'largest', 'values', 2, ((1037, None, 3.74328e-16), (1233, None, 3.54435e-16),
+                                         (146, None, 3.42381e-16))),
+    # Fe I level 16: the next largest after the maximum.
+    ('fe_i', 16, 'largest', 'values', 2, ((123, 1.3992e15, 6.90056e-16), (1078, None, 4.4671e-16),
+                                          (1120, None, 4.09242e-16), (1216, None, 2.89827e-16))),
+    # Fe I level 10: the second largest cross section.
+    ('fe_i', 10, 'largest', 'values', 2, ((171, 1.53163e15, 4.51128e-16),)),
+    # Fe I level 74: a second peak of 2.908e-15 at 1.56059e15 s-1.
+    ('fe_i', 74, 'largest', 'peaks', 2, ((None, 1.56059e15, 2.908e-15),)),
+    # Fe I level 104: the three resonances that stand out.
+    ('fe_i', 104, 'largest', 'values', 1, ((None, 1.46536e15, 1.558e-15), (None, 1.4193e15, 8.17e-16),
+                                           (None, 1.49168e15, 7.066e-16))),
+    # Fe I level 21: the second largest value.
+    ('fe_i', 21, 'largest', 'values', 2, ((1154, 3.49567e15, 4.04543e-16),)),
+    # Fe I level 17: the second and third largest cross sections.
+    ('fe_i', 17, 'largest', 'values', 2, ((1331, 3.44203e15, 6.94168e-16), (1009, 2.87915e15, 6.34964e-16))),
+    # Fe I level 24: the next largest after the maximum, and column 0 the third smallest value.
+    ('fe_i', 24, 'largest', 'values', 2, ((1491, 3.62474e15, 9.30148e-16), (318, 1.63146e15, 8.27005e-16))),
+    ('fe_i', 24, 'smallest', 'values', 3, ((0, 1.10378e15, 1.19703e-18),)),
 ]
 
 # The smallest value of a row stands in its last column: (ion, levels).
@@ -1335,12 +1639,18 @@ MONOTONE_RUNS = [
     ('n_i', 0, 0, 1, 'rises'),
     ('n_i', 3, 0, 1, 'rises'),
     ('n_i', 5, 0, 1, 'rises'),
+    # Fe I level 10: after its only fall, from column 0 to 1, it rises to its first peak at column 11.
+    ('fe_i', 10, 1, 11, 'rises'),
+    ('fe_i', 10, 11, 12, 'falls'),
 ]
 
-# Initial falls of N I rows: (ion, levels, least, greatest number of points over which the cross
-# section falls from its threshold value before it first rises).
+# Initial falls of N I rows: (ion, levels, least, greatest, reached). The number of points over which the
+# cross section falls from its threshold value before it first rises lies from least to greatest in every
+# level; reached: least and greatest are the fewest and the most of the levels.
 INITIAL_FALLS = [
-    ('n_i', (11, 23, 12, 17, 1, 10, 21, 27, 32, 28, 9, 22, 31, 13, 24, 8, 20, 16, 7, 19, 30, 26), 2, 20),
+    ('n_i', (11, 23, 12, 17, 1, 10, 21, 27, 32, 28, 9, 22, 31, 13, 24, 8, 20, 16, 7, 19, 30, 26), 2, 20, False),
+    # The same 22 tables: their falls from the threshold value run from 2 to 20 points.
+    ('n_i', (11, 23, 12, 17, 1, 10, 21, 27, 32, 28, 9, 22, 31, 13, 24, 8, 20, 16, 7, 19, 30, 26), 2, 20, True),
 ]
 
 # Courses of collision-strength rows with temperature: (ion, (i, j), signs of the changes between
@@ -1476,6 +1786,42 @@ ROWS_EXTREME_AT_EVERY_TEMPERATURE = [
 # Medians of collision strengths over all values, to three digits: (ion, median).
 COLLISION_MEDIANS = [
     ('n_i', 5.19e-09),
+]
+
+# Growth of collision-strength rows between two grid temperatures: the value at the higher over the value
+# at the lower ranges over the rows from least to greatest, both reached, to the stated significant digits:
+# (ion, pairs, lower temperature, higher temperature, least, greatest, digits).
+COLLISION_RISE_FACTORS = [
+    # N I, from levels 0 to 2 to levels 3 to 23: every row rises by a factor between about 4.8e5 and 9.3e11
+    # from 5000 K to 47000 K.
+    ('n_i', tuple(_N_I_LOW_TO_HIGH), 5000, 47000, 4.8e5, 9.3e11, 2),
+]
+
+# Courses against the energy gap E_j - E_i of the two levels (the ion's level energies in eV): every row of
+# these courses (in the notation of ROW_TURNS) joins levels less than the bound apart: (ion, bound, courses).
+COURSE_GAP_BOUNDS = [
+    # N I: the 17 falling rows join levels less than 0.21 eV apart, the 12 that fall first or turn more than
+    # once less than 0.35 eV apart.
+    ('n_i', 0.21, ('-',)),
+    ('n_i', 0.35, ('-+', '-+-', '+-+-', '+-+')),
+]
+
+# No row is nearly a constant multiple of another: over the rows that are not all zero, the ratio of any two
+# varies over the grid by more than the bound (largest over smallest, less 1), least for the stated pair of
+# rows: (ion, bound, pair of rows).
+ROW_RATIO_SPREADS = [
+    # O I: by more than 2.7 %, least for (10, 18) and (13, 18).
+    ('o_i', 0.027, ((10, 18), (13, 18))),
+]
+
+# Where a row's smallest or largest value stands, in one grid temperature only: (ion, pair, 'min' or 'max',
+# temperature).
+COLLISION_EXTREME_PLACES = [
+    # O I, rows that turn more than once.
+    ('o_i', (4, 17), 'max', 100000),
+    ('o_i', (7, 16), 'max', 1000),
+    ('o_i', (7, 18), 'max', 1000),
+    ('o_i', (8, 17), 'min', 5000),
 ]
 
 # ---------------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-"""The built-in tables hold the facts that their description states about them as wholes (counts,
-histograms, medians, running medians, floors, equal neighbours, meshes, steps, resonances, ranges,
+"""The built-in tables hold the facts that their description states about them as wholes (counts, shares,
+histograms, medians, running medians, floors, equal neighbours, meshes, steps, resonances, ranges, ranks,
 courses, extremes and repeated wavelengths). The facts are transcribed in stated_table_facts.py; each
 test here checks one kind of fact over its rows against the tables as the module returns them."""
 
@@ -8,6 +8,7 @@ import math
 
 import numpy as np
 import pytest
+from scipy.optimize import linprog
 
 from korvane import element, spectrum
 
@@ -78,6 +79,18 @@ def filled_levels(ion):
 
 def row_ids(table):
     return ['-'.join(str(x) for x in row[:4] if not isinstance(x, (tuple, list, dict))) for row in table]
+
+
+def group_ids(table, n):
+    """Ids from the first n fields of each row, a tuple of up to four levels written out and a longer one
+    (or one of pairs) by its first member and its size."""
+    def field(x):
+        if isinstance(x, (tuple, list)):
+            if len(x) <= 4 and not isinstance(x[0], (tuple, list)):
+                return '+'.join(map(str, x))
+            return f'{field(x[0])}-of-{len(x)}'
+        return str(x)
+    return ['-'.join(field(x) for x in row[:n]) for row in table]
 
 
 # --- counts ---------------------------------------------------------------------------------------
@@ -184,10 +197,25 @@ def test_running_median_extremes(ion, level, which, first, last, value, digits, 
         assert col in (np.flatnonzero(median == extreme) + first).tolist()
 
 
-@pytest.mark.parametrize('ion, level, low, high, count', facts.VALUES_BETWEEN, ids=row_ids(facts.VALUES_BETWEEN))
-def test_values_between(ion, level, low, high, count):
-    sigma = rows(ion, level)[1]
+@pytest.mark.parametrize('ion, level, low, high, count, first, last', facts.VALUES_BETWEEN,
+                         ids=row_ids(facts.VALUES_BETWEEN))
+def test_values_between(ion, level, low, high, count, first, last):
+    sigma = stretch(rows(ion, level)[1], first, last)
     assert np.count_nonzero((sigma >= low) & (sigma <= high)) == count
+
+
+@pytest.mark.parametrize('ion, levels, quantity, low, high, share, decimals', facts.SHARES_BETWEEN,
+                         ids=group_ids(facts.SHARES_BETWEEN, 3))
+def test_shares_between(ion, levels, quantity, low, high, share, decimals):
+    measured = {}
+    for k in levels:
+        nu, sigma = rows(ion, k)
+        values = sigma if quantity == 'values' else np.diff(nu)
+        measured[k] = float(np.mean((values >= low) & (values <= high)))
+    if decimals is None:
+        assert {k: m for k, m in measured.items() if not m > share} == {}
+    else:
+        assert {k: m for k, m in measured.items() if round(m, decimals) != share} == {}
 
 
 @pytest.mark.parametrize('first, last, f_first, f_last, smallest, median, largest', facts.FE_I_LEVEL_25_BLOCKS,
@@ -216,8 +244,8 @@ def test_floors(ion, level, first, last, low, high, exact):
 @pytest.mark.parametrize('ion, level, f_low, f_high, low, high, exact', facts.FLOORS_BY_FREQUENCY,
                          ids=row_ids(facts.FLOORS_BY_FREQUENCY))
 def test_floors_by_frequency(ion, level, f_low, f_high, low, high, exact):
-    nu, sigma = rows(ion, level)
-    values = sigma[(nu >= f_low) & (nu <= f_high)]
+    levels = level if isinstance(level, tuple) else (level,)
+    values = np.concatenate([sigma[(nu >= f_low) & (nu <= f_high)] for nu, sigma in (rows(ion, k) for k in levels)])
     assert values.size > 0
     assert (values.min(), values.max()) == (low, high) if exact else low <= values.min() <= values.max() <= high
 
@@ -308,6 +336,18 @@ def test_wider_step_counts(ion, level, count):
 def test_step_count_ranges(ion, levels, units, least, most):
     counts = {k: int(np.count_nonzero(units_of_steps(rows(ion, k)[0], facts.FE_I_UNIT)[0] == units)) for k in levels}
     assert {k: n for k, n in counts.items() if not least <= n <= most} == {}
+
+
+@pytest.mark.parametrize('ion, levels, unit, tolerance, sizes, exact', facts.STEP_SIZES,
+                         ids=group_ids(facts.STEP_SIZES, 2))
+def test_step_sizes(ion, levels, unit, tolerance, sizes, exact):
+    found, worst = set(), 0.0
+    for k in levels:
+        whole, distance = units_of_steps(rows(ion, k)[0], unit)
+        found |= set(whole.tolist())
+        worst = max(worst, float(distance.max()))
+    assert found == set(sizes) if exact else found <= set(sizes)
+    assert tolerance is None or worst <= tolerance
 
 
 @pytest.mark.parametrize('ion, level, units, after', facts.STEP_POSITIONS, ids=row_ids(facts.STEP_POSITIONS))
@@ -437,6 +477,54 @@ def test_mesh_drift(ion, levels, least, greatest, bound):
     assert round(max(anywhere), 2) <= bound
 
 
+def unit_sums(nu):
+    """Whole units (of FE_I_UNIT) of each column above the first, summed step by step."""
+    return np.concatenate(([0], np.cumsum(units_of_steps(nu, facts.FE_I_UNIT)[0])))
+
+
+@pytest.mark.parametrize('ion, levels, where, least, greatest, scale, digits', facts.EXACT_MESH_DRIFTS,
+                         ids=group_ids(facts.EXACT_MESH_DRIFTS, 5))
+def test_exact_mesh_drifts(ion, levels, where, least, greatest, scale, digits):
+    exact_unit = 1e-4 * facts.RYDBERG_FREQUENCY
+    drifts = []
+    for k in levels:
+        nu, _ = rows(ion, k)
+        off = nu[0] + unit_sums(nu) * exact_unit - nu
+        drifts.append(float(np.abs(off).max() if where == 'anywhere' else off[-1]) / scale)
+    assert round_significant(max(drifts), digits) == greatest
+    if least is not None:
+        assert round_significant(min(drifts), digits) == least
+
+
+def best_line_misfit(nu, x):
+    """The least, over all straight lines a + b x, of the largest distance of a frequency from the line, in
+    units of the frequency's sixth significant digit (a linear programme on the distances from the chord,
+    in units of 1e9 s-1, so that its numbers stay small)."""
+    sixth = 10.0 ** (np.floor(np.log10(nu)) - 5) / 1e9
+    t = (x - x[0]) / (x[-1] - x[0])
+    r = (nu - (nu[0] + t * (nu[-1] - nu[0]))) / 1e9
+    ones = np.ones_like(t)
+    a_ub = np.vstack([np.column_stack([-ones, -t, -sixth]), np.column_stack([ones, t, -sixth])])
+    b_ub = np.concatenate([-r, r])
+    result = linprog([0.0, 0.0, 1.0], A_ub=a_ub, b_ub=b_ub, bounds=[(None, None), (None, None), (0, None)],
+                     method='highs')
+    assert result.success
+    return float(result.x[2])
+
+
+@pytest.mark.parametrize('ion, levels, abscissa, above, at_most', facts.BEST_LINE_MISFITS,
+                         ids=group_ids(facts.BEST_LINE_MISFITS, 5))
+def test_best_line_misfits(ion, levels, abscissa, above, at_most):
+    misfits = {}
+    for k in levels:
+        nu, _ = rows(ion, k)
+        x = np.arange(nu.size, dtype=float) if abscissa == 'columns' else unit_sums(nu).astype(float)
+        misfits[k] = best_line_misfit(nu, x)
+    outside = {k: round(m, 4) for k, m in misfits.items()
+               if (above is not None and not m > above) or (at_most is not None and m > at_most)}
+    assert outside == {}
+
+
 @pytest.mark.parametrize('ion, level, column, frequency', facts.FREQUENCIES_AT_COLUMNS,
                          ids=row_ids(facts.FREQUENCIES_AT_COLUMNS))
 def test_frequencies_at_columns(ion, level, column, frequency):
@@ -475,6 +563,62 @@ def test_step_values_by_side(ion, levels, below, above, across, crossing):
         assert all(across[0] <= x <= across[1] for x in cross), f'level {k}'
         if crossing is not None:
             assert np.flatnonzero(low & high).tolist() == [crossing]
+
+
+@pytest.mark.parametrize('ion, levels, units, side, low, high', facts.STORED_STEPS_BY_UNITS,
+                         ids=group_ids(facts.STORED_STEPS_BY_UNITS, 6))
+def test_stored_steps_by_units(ion, levels, units, side, low, high):
+    stored = []
+    for k in levels:
+        nu, _ = rows(ion, k)
+        d = np.diff(nu)
+        starts_below, ends_below = nu[:-1] < 1e15, nu[1:] < 1e15
+        on_side = {'all': np.ones(d.size, bool), 'below': ends_below, 'above': ~starts_below,
+                   'across': starts_below & ~ends_below, 'below_or_across': starts_below}[side]
+        whole, distance = units_of_steps(nu, facts.FE_I_UNIT)
+        stored.extend(d[on_side & (whole == units) & (distance <= facts.FE_I_UNIT_TOLERANCE)].tolist())
+    assert stored and sorted(set(x for x in stored if not low <= x <= high)) == []
+
+
+@pytest.mark.parametrize('ion, levels, row, least, greatest, digits', facts.CLOSEST_NEIGHBOURS,
+                         ids=group_ids(facts.CLOSEST_NEIGHBOURS, 5))
+def test_closest_neighbours(ion, levels, row, least, greatest, digits):
+    closest = [round_significant(float(np.diff(photoionization(ion)[k][row]).min()), digits) for k in levels]
+    assert (min(closest), max(closest)) == (least, greatest)
+
+
+def wider_steps_by_units(nu):
+    """The steps longer than 5 units, each as (first, last) units above the row's first frequency."""
+    m = unit_sums(nu)
+    wider = np.flatnonzero(np.diff(m) > 5)
+    return m[wider], m[wider + 1]
+
+
+@pytest.mark.parametrize('ion, levels, others, least, greatest', facts.WIDER_STEP_OVERLAPS,
+                         ids=group_ids(facts.WIDER_STEP_OVERLAPS, 3))
+def test_wider_step_overlaps(ion, levels, others, least, greatest):
+    steps = {k: wider_steps_by_units(rows(ion, k)[0]) for k in set(levels) | set(others)}
+
+    def share(a, b):
+        (a0, a1), (b0, b1) = steps[a], steps[b]
+        overlapping = (a0[:, None] <= b1[None, :] + 5) & (b0[None, :] <= a1[:, None] + 5)
+        return round(100.0 * np.mean(overlapping.any(axis=1)))
+
+    shares = {(a, b): share(a, b) for x in levels for y in others if x != y for a, b in ((x, y), (y, x))}
+    assert (min(shares.values()), max(shares.values())) == (least, greatest)
+
+
+@pytest.mark.parametrize('ion, a, first_a, b, equal, least, greatest, decimals', facts.ROW_COMPARISONS,
+                         ids=group_ids(facts.ROW_COMPARISONS, 4))
+def test_row_comparisons(ion, a, first_a, b, equal, least, greatest, decimals):
+    nu_a, nu_b = rows(ion, a)[0][first_a:], rows(ion, b)[0]
+    n = min(nu_a.size, nu_b.size)
+    nu_a, nu_b = nu_a[:n], nu_b[:n]
+    if equal is not None:
+        assert np.count_nonzero(nu_a == nu_b) == equal
+    if least is not None:
+        offsets = (nu_a - nu_b) / (1e-4 * facts.RYDBERG_FREQUENCY)
+        assert (round(float(offsets.min()), decimals[0]), round(float(offsets.max()), decimals[1])) == (least, greatest)
 
 
 @pytest.mark.parametrize('ion, level, below, above, digits', facts.STRAIGHT_LINE_DEVIATIONS,
@@ -587,7 +731,7 @@ def test_extremes(ion, level, which, value, col, frequency, unique):
                          ids=row_ids(facts.STRETCH_EXTREMES))
 def test_stretch_extremes(ion, level, which, first, last, value, col):
     sigma = rows(ion, level)[1]
-    if which == 'min':
+    if which in ('min', 'max'):
         candidates = np.arange(first, last + 1)
     else:
         found = peaks(sigma)
@@ -595,6 +739,47 @@ def test_stretch_extremes(ion, level, which, first, last, value, col):
     best = sigma[candidates].min() if which == 'min' else sigma[candidates].max()
     assert (best, sigma[col]) == (value, value)
     assert col in candidates[sigma[candidates] == best].tolist()
+
+
+def plateau_peaks(values):
+    """Runs of equal values among the inner columns that stand above the values on both sides of them, as
+    (value, columns of the run)."""
+    starts = np.concatenate(([0], np.flatnonzero(values[1:] != values[:-1]) + 1))
+    ends = np.concatenate((starts[1:] - 1, [values.size - 1]))
+    return [(values[a], np.arange(a, b + 1)) for a, b in zip(starts, ends)
+            if a > 0 and b < values.size - 1 and values[a - 1] < values[a] > values[b + 1]]
+
+
+@pytest.mark.parametrize('ion, level, order, among, first_rank, places', facts.RANKED,
+                         ids=group_ids(facts.RANKED, 5))
+def test_ranked(ion, level, order, among, first_rank, places):
+    nu, sigma = rows(ion, level)
+    if among == 'values':
+        ranking = [(v, np.flatnonzero(sigma == v)) for v in np.unique(sigma)]
+    else:
+        ranking = plateau_peaks(sigma)
+    ranking.sort(key=lambda place: place[0], reverse=order == 'largest')
+    for (col, frequency, value), (v, columns) in zip(places, ranking[first_rank - 1:]):
+        assert v == value
+        assert col is None or col in columns
+        assert frequency is None or frequency in nu[columns if col is None else [col]]
+
+
+@pytest.mark.parametrize('ion, levels, col, relation, factor, digits', facts.NEIGHBOUR_RATIOS,
+                         ids=group_ids(facts.NEIGHBOUR_RATIOS, 4))
+def test_neighbour_ratios(ion, levels, col, relation, factor, digits):
+    ratios = {}
+    for k in levels:
+        sigma = rows(ion, k)[1]
+        j = col
+        if j is None:
+            j = int(np.argmax(sigma))
+            assert np.count_nonzero(sigma == sigma[j]) == 1 and 0 < j < sigma.size - 1, k
+        ratios[k] = (float(sigma[j] / sigma[j - 1]), float(sigma[j] / sigma[j + 1]))
+    if relation == 'above':
+        assert {k: r for k, r in ratios.items() if min(r) <= factor} == {}
+    else:
+        assert {k: r for k, r in ratios.items() if {round_significant(x, digits) for x in r} != {factor}} == {}
 
 
 @pytest.mark.parametrize('ion, levels', facts.MINIMUM_AT_LAST_COLUMN, ids=row_ids(facts.MINIMUM_AT_LAST_COLUMN))
@@ -655,10 +840,14 @@ def first_rise(values):
     return int(np.flatnonzero(np.diff(values) > 0)[0])
 
 
-@pytest.mark.parametrize('ion, levels, least, greatest', facts.INITIAL_FALLS, ids=row_ids(facts.INITIAL_FALLS))
-def test_initial_falls(ion, levels, least, greatest):
+@pytest.mark.parametrize('ion, levels, least, greatest, reached', facts.INITIAL_FALLS,
+                         ids=[i + ('-reached' if row[-1] else '') for i, row in zip(row_ids(facts.INITIAL_FALLS),
+                                                                                   facts.INITIAL_FALLS)])
+def test_initial_falls(ion, levels, least, greatest, reached):
     falls = {k: first_rise(rows(ion, k)[1]) for k in levels}
     assert {k: n for k, n in falls.items() if not least <= n <= greatest} == {}
+    if reached:
+        assert (min(falls.values()), max(falls.values())) == (least, greatest)
 
 
 def signs(values):
@@ -754,6 +943,44 @@ def test_rows_extreme_at_every_temperature(ion, pair, which, among):
 def test_collision_medians(ion, median):
     values = np.concatenate([collision_row(ion, pair) for pair in filled_pairs(ion)])
     assert round_significant(float(np.median(values)), 3) == median
+
+
+@pytest.mark.parametrize('ion, pairs, t_low, t_high, least, greatest, digits', facts.COLLISION_RISE_FACTORS,
+                         ids=group_ids(facts.COLLISION_RISE_FACTORS, 4))
+def test_collision_rise_factors(ion, pairs, t_low, t_high, least, greatest, digits):
+    factors = []
+    for i, j in pairs:
+        grid, row = collision_strengths(ion)[i][j]
+        factors.append(float(row[grid == t_high][0] / row[grid == t_low][0]))
+    assert (round_significant(min(factors), digits), round_significant(max(factors), digits)) == (least, greatest)
+
+
+@pytest.mark.parametrize('ion, bound, courses', facts.COURSE_GAP_BOUNDS, ids=group_ids(facts.COURSE_GAP_BOUNDS, 2))
+def test_course_gap_bounds(ion, bound, courses):
+    energy = np.asarray(getattr(element, ion).E_K())
+    gaps = {(i, j): float(energy[j] - energy[i])
+            for i, j in filled_pairs(ion) if turns(collision_row(ion, (i, j))) in courses}
+    assert gaps and {pair: gap for pair, gap in gaps.items() if not gap < bound} == {}
+
+
+@pytest.mark.parametrize('ion, bound, least_pair', facts.ROW_RATIO_SPREADS, ids=group_ids(facts.ROW_RATIO_SPREADS, 2))
+def test_row_ratio_spreads(ion, bound, least_pair):
+    pairs = nonzero_pairs(ion)
+    stack = np.array([collision_row(ion, pair) for pair in pairs])
+    ratios = stack[:, None, :] / stack[None, :, :]
+    spread = ratios.max(axis=2) / ratios.min(axis=2) - 1.0
+    a, b = np.triu_indices(len(pairs), k=1)
+    least = int(np.argmin(spread[a, b]))
+    assert spread[a, b].min() > bound
+    assert (pairs[a[least]], pairs[b[least]]) == tuple(least_pair)
+
+
+@pytest.mark.parametrize('ion, pair, which, temperature', facts.COLLISION_EXTREME_PLACES,
+                         ids=group_ids(facts.COLLISION_EXTREME_PLACES, 3))
+def test_collision_extreme_places(ion, pair, which, temperature):
+    grid, row = collision_strengths(ion)[pair[0]][pair[1]]
+    extreme = row.min() if which == 'min' else row.max()
+    assert grid[row == extreme].tolist() == [temperature]
 
 
 # --- O I flat steps, geometric runs, C II gap markers ----------------------------------------------
