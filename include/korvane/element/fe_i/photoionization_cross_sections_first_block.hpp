@@ -655,7 +655,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .without(9, 0, 1052)
               .without(9, 1366, 1541)
               .regular(1, 111)
-              .stored_differences({{1.64e12, 739}, {1.65e12, 704}})
+              .stored_differences({{1.64e12, 739}, {1.65e12, 704}, {2.63e12, 1}, {2.64e12, 1}})
               .widest_difference(2.97e12)
               .points(1, {{1.2644e15, 1.60893e-16},
                           {1.26604e15, 5.84645e-17},
