@@ -12,9 +12,10 @@
 // mean of its first and last value; for level 5 the narrowest span below it); the column of the peak
 // and of the widest step of level 32 are where they fall when the columns are spread evenly in log
 // frequency. The unstated peak frequencies are spread evenly over the band 4.58861e15 to 4.67674e15
-// s-1 in which most levels peak. Every row but those of levels 0, 3 and 5 falls from its threshold for
-// 8 columns to a quarter of its first value and rises by half in the next (level 32: after its stated
-// fall to column 4); levels 3 and 5 rise at once, by half in column 1. Levels 27 and 30 peak at the
+// s-1 in which most levels peak. Every row but those of levels 0, 3 and 5 falls from its threshold
+// to a quarter of its first value and rises by half in the next column: for 2 to 20 columns, spread
+// evenly in level order, where the peak frequency is stated, for 8 elsewhere (level 32: after its
+// stated fall to column 4); levels 3 and 5 rise at once, by half in column 1. Levels 27 and 30 peak at the
 // same frequency and share the 106 frequencies around it, spaced by the factor 1.0005, over which both
 // cross sections follow one Lorentz profile of a column's width (the outermost two columns at the
 // geometric mean of the two levels' values); level 30 dips the widest span below its peak one column
@@ -115,12 +116,15 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
 
     std::vector<BivariateTable> sigma_vs_nu_K(59);
     int unstated = 0;
+    int falling = 0;  // the rows whose fall from the threshold is modelled, so far
     for (const Level& l : levels) {
         const double at = l.at > 0 ? l.at : band_low + (band_high - band_low) * ++unstated / 9;
         const CrossSectionPoint peak = {at, l.largest};
         int peak_column = column_at(l.columns, l.first.nu, l.last.nu, peak.nu);
         double background = l.largest / 300;
-        int falls = 8;
+        // The modelled falls of the rows whose peak frequency is stated run from 2 to 20 columns,
+        // spread evenly over them in level order; the others fall for 8.
+        int falls = l.at > 0 ? 2 + 18 * falling / 20 : 8;
         if (l.k == 0) {
             peak_column = 47;
             background = std::sqrt(l.first.sigma * l.last.sigma);
@@ -131,6 +135,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
             background = l.largest / std::pow(10.0, narrowest_span);
         if (l.k == 0 || l.k == 3 || l.k == 5 || l.k == 32)
             falls = 0;
+        else if (l.at > 0)
+            ++falling;
         CrossSectionTable table = resonant_row(l.columns, l.first, l.last, peak, peak_column, background, falls);
         switch (l.k) {
         case 3:
