@@ -8,7 +8,7 @@
 // s-1, and the narrowest and widest span in decades of the rows but level 0's. The first frequency of
 // levels 1 to 31 is the threshold (I - E_K)/h to six digits, which the level energies honour.
 // Modelled: the other columns. Each row rises to its largest value at one column, between neighbours
-// 1e11 s-1 to either side at 1/300 of it (for level 0, with its weak resonances, at the geometric
+// 4e10 to 1.6e11 s-1 to either side at 1/300 of it (for level 0, with its weak resonances, at the geometric
 // mean of its first and last value; for level 5 the narrowest span below it); the column of the peak
 // and of the widest step of level 32 are where they fall when the columns are spread evenly in log
 // frequency. The unstated peak frequencies are spread evenly over the band 4.58861e15 to 4.67674e15
@@ -23,7 +23,9 @@
 // all these, frequencies and cross sections are log-linear in the column. Frequencies ascend, as the
 // data set stores them.
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "korvane/element/detail/photoionization_table.hpp"
 
@@ -41,22 +43,24 @@ inline int column_at(int columns, double nu_first, double nu_last, double nu)
 }
 
 // Distance in frequency from a resonance peak to the columns beside it (s-1): the resonances are
-// resolved to a few 1e10 s-1.
-inline constexpr double resonance_half_width = 1e11;
+// resolved to a few 1e10 s-1, from 4e10 to 1.6e11 s-1 in the rows whose peak frequency is stated, in
+// whole 1e10 s-1 spread evenly over them in level order (the n-th of 25).
+inline double resonance_half_width(int n) { return (4.0 + std::round(12.0 * n / 24.0)) * 1e10; }
 
 // A row of `columns` pairs from `first` to `last` whose largest value is the single column `peak`
 // at `peak_column`, standing on a `background` level on either side. With `falls` > 0 the cross
 // section first falls from its threshold value for that many columns, to a quarter of it, and rises
 // by half in the next column.
 inline CrossSectionTable resonant_row(int columns, CrossSectionPoint first, CrossSectionPoint last,
-                                      CrossSectionPoint peak, int peak_column, double background, int falls)
+                                      CrossSectionPoint peak, int peak_column, double background, int falls,
+                                      double half_width)
 {
     CrossSectionTable table(columns, first, last);
     if (falls > 0)
         table.cross_section(falls, first.sigma / 4).cross_section(falls + 1, first.sigma / 4 * 1.5);
-    return table.point(peak_column - 1, {peak.nu - resonance_half_width, background})
+    return table.point(peak_column - 1, {peak.nu - half_width, background})
         .point(peak_column, peak)
-        .point(peak_column + 1, {peak.nu + resonance_half_width, background});
+        .point(peak_column + 1, {peak.nu + half_width, background});
 }
 
 }  // namespace photoionization_rows
@@ -115,6 +119,9 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
     constexpr double series_least = 3.89e-17;        // the least peak of level 0's resonances
 
     std::vector<BivariateTable> sigma_vs_nu_K(59);
+    std::array<int, std::size(levels)> stated_peaks{};  // each row's place among those with a stated peak
+    for (std::size_t k = 0, n = 0; k < std::size(levels); ++k)
+        stated_peaks[k] = levels[k].at > 0 ? int(n++) : 0;
     int unstated = 0;
     int falling = 0;  // the rows whose fall from the threshold is modelled, so far
     for (const Level& l : levels) {
@@ -137,7 +144,10 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
             falls = 0;
         else if (l.at > 0)
             ++falling;
-        CrossSectionTable table = resonant_row(l.columns, l.first, l.last, peak, peak_column, background, falls);
+        // Levels 27 and 30 share the frequencies around their common peak, and so its two neighbours.
+        const double half_width = resonance_half_width(l.k == 30 ? stated_peaks[27] : stated_peaks[l.k]);
+        CrossSectionTable table =
+            resonant_row(l.columns, l.first, l.last, peak, peak_column, background, falls, half_width);
         switch (l.k) {
         case 3:
         case 5:
@@ -200,6 +210,8 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
                 const double x = j - shared_peak;
                 around[j] = {peak.nu * std::pow(shared_step, x), l.largest / (1 + x * x)};
             }
+            around[shared_peak - 1].nu = peak.nu - half_width;
+            around[shared_peak + 1].nu = peak.nu + half_width;
             for (int j : {0, shared - 1}) {
                 const double x = j - shared_peak;
                 around[j].sigma = std::sqrt(levels[27].largest * levels[30].largest) / (1 + x * x);
