@@ -8,10 +8,10 @@
 // s-1, and the narrowest and widest span in decades of the rows but level 0's. The first frequency of
 // levels 1 to 31 is the threshold (I - E_K)/h to six digits, which the level energies honour.
 // Modelled: the other columns. Each row rises to its largest value at one column, between neighbours
-// 4e10 to 1.6e11 s-1 to either side at 1/300 of it (for level 0, with its weak resonances, at the geometric
-// mean of its first and last value; for level 5 the narrowest span below it); the column of the peak
-// and of the widest step of level 32 are where they fall when the columns are spread evenly in log
-// frequency. The unstated peak frequencies are spread evenly over the band 4.58861e15 to 4.67674e15
+// 4e10 to 1.6e11 s-1 (1e11 where its frequency is not stated) to either side at 1/300 of it (for
+// level 0, with its weak resonances, at the geometric mean of its first and last value; for level 5
+// the narrowest span below it); the column of the peak and of the widest step of level 32 are where
+// they fall when the columns are spread evenly in log frequency. The unstated peak frequencies are spread evenly over the band 4.58861e15 to 4.67674e15
 // s-1 in which most levels peak. Every row but those of levels 0, 3 and 5 falls from its threshold
 // to a quarter of its first value and rises by half in the next column: for 2 to 20 columns, spread
 // evenly in level order, where the peak frequency is stated, for 8 elsewhere (level 32: after its
@@ -44,8 +44,8 @@ inline int column_at(int columns, double nu_first, double nu_last, double nu)
 
 // Distance in frequency from a resonance peak to the columns beside it (s-1): the resonances are
 // resolved to a few 1e10 s-1, from 4e10 to 1.6e11 s-1 in the rows whose peak frequency is stated, in
-// whole 1e10 s-1 spread evenly over them in level order (the n-th of 25).
-inline double resonance_half_width(int n) { return (4.0 + std::round(12.0 * n / 24.0)) * 1e10; }
+// whole 1e10 s-1 spread evenly over them in level order (the n-th of 25), and 1e11 s-1 in the others.
+inline double resonance_half_width(int n) { return n < 0 ? 1e11 : (4.0 + std::round(12.0 * n / 24.0)) * 1e10; }
 
 // A row of `columns` pairs from `first` to `last` whose largest value is the single column `peak`
 // at `peak_column`, standing on a `background` level on either side. With `falls` > 0 the cross
@@ -121,7 +121,7 @@ inline const std::vector<BivariateTable> sigma_vs_nu_K()
     std::vector<BivariateTable> sigma_vs_nu_K(59);
     std::array<int, std::size(levels)> stated_peaks{};  // each row's place among those with a stated peak
     for (std::size_t k = 0, n = 0; k < std::size(levels); ++k)
-        stated_peaks[k] = levels[k].at > 0 ? int(n++) : 0;
+        stated_peaks[k] = levels[k].at > 0 ? int(n++) : -1;
     int unstated = 0;
     int falling = 0;  // the rows whose fall from the threshold is modelled, so far
     for (const Level& l : levels) {
