@@ -255,7 +255,11 @@ inline void keep_rows_apart(std::vector<std::vector<BivariateTable>>& f_vs_T_KK)
     constexpr double least = 0.03;
     const BivariateTable& model = f_vs_T_KK[10][18];
     BivariateTable& copy = f_vs_T_KK[13][18];
-    const auto top = [](const BivariateTable& t) { Eigen::Index q; t.row(1).maxCoeff(&q); return q; };
+    const auto top = [](const BivariateTable& t) {
+        Eigen::Index q;
+        t.row(1).maxCoeff(&q);
+        return q;
+    };
     const double scale = copy(1, top(copy)) / model(1, top(model));
     for (const double sense : {1.0, -1.0}) {  // a drift that keeps the course, rising or falling in log T
         BivariateTable drifted = model;
@@ -272,28 +276,21 @@ inline void keep_rows_apart(std::vector<std::vector<BivariateTable>>& f_vs_T_KK)
         }
     }
     const double bound = ratio_drift(copy, model);
-    const auto rows = [&](auto&& visit) {
-        for (int i = 0; i < data::K; ++i)
-            for (int j = i + 1; j < data::K; ++j)
-                if (f_vs_T_KK[std::size_t(i)][std::size_t(j)].cols() > 0 &&
-                    f_vs_T_KK[std::size_t(i)][std::size_t(j)](1, 0) > 0.0)
-                    visit(i, j);
-    };
-    for (const data::Course& c : data::courses) {
-        if (c.j == 18 && (c.i == 10 || c.i == 13))
-            continue;
+    // Whether a course row's ratio to every other row drifts more (the all-zero rows come later).
+    const auto apart = [&](const data::Course& c) {
         const BivariateTable& row = f_vs_T_KK[std::size_t(c.i)][std::size_t(c.j)];
-        for (double deeper = 1.04; deeper < 1.6; deeper *= 1.04) {
-            bool apart = true;
-            rows([&](int i, int j) {
-                if (i != c.i || j != c.j)
-                    apart = apart && ratio_drift(row, f_vs_T_KK[std::size_t(i)][std::size_t(j)]) > bound;
-            });
-            if (apart)
-                break;
-            korvane::element::detail::place_row(f_vs_T_KK, data::T, c.i, c.j, course_row(c, deeper));
-        }
-    }
+        for (int i = 0; i < data::K; ++i)
+            for (int j = i + 1; j < data::K; ++j) {
+                const BivariateTable& other = f_vs_T_KK[std::size_t(i)][std::size_t(j)];
+                if (other.cols() > 0 && (i != c.i || j != c.j) && ratio_drift(row, other) <= bound)
+                    return false;
+            }
+        return true;
+    };
+    for (const data::Course& c : data::courses)
+        if (c.j != 18 || (c.i != 10 && c.i != 13))
+            for (double deeper = 1.04; !apart(c) && deeper < 1.6; deeper *= 1.04)
+                korvane::element::detail::place_row(f_vs_T_KK, data::T, c.i, c.j, course_row(c, deeper));
 }
 }  // namespace effective_collision_strengths_model
 
