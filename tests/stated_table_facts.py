@@ -965,6 +965,7 @@ BEST_LINE_MISFITS = [
     # Fe I levels 25, 21, 22, 19 and 17: no lattice and rounding reproduces every stored frequency (of the six
     # entries only level 24's does).
     ('fe_i', (25, 21, 22, 19, 17), 'units', 0.5, None),
+    ('fe_i', (24,), 'units', None, 0.5),
 ]
 
 # Frequencies at the columns that bound the stretches above: (ion, level, column, frequency).

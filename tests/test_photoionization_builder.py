@@ -9,6 +9,7 @@ import numpy as np
 import pytest
 
 from cxx_compiler import ROOT, compile_command, needs_compiler
+from frequency_lines import best_line_misfit
 
 pytestmark = needs_compiler
 
@@ -313,3 +314,34 @@ def test_lattice_steps_placed_for_stored_differences(tables, name, stored):
     assert low.max() < high.min()
     d = np.diff(nu)
     assert {x: int(np.count_nonzero(d == x)) for x in stored} == stored
+
+
+def test_mesh_tilted_for_an_off_mesh_stated_frequency(tables):
+    """Column 20 of the 40-column mesh above is stated one unit below its rounding (1.0659e15 against
+    1.06591e15 s-1): the mesh tilts so that every stored value, the stated ones included, is the rounding
+    of one straight line through the columns."""
+    nu, _ = tables["uniform_tilted"]
+    plain = np.array(rounded_all(1.00003e15 + np.arange(40) * (1.2847e14 / 39), 6))
+    assert nu[0] == 1.00003e15 and nu[20] == 1.0659e15
+    assert np.count_nonzero(nu != plain) > 1
+    assert best_line_misfit(nu, np.arange(40.0)) <= 0.5
+
+
+@pytest.mark.parametrize("name, plain, abscissa", [
+    ("uniform_off_line", "uniform", "columns"),
+    ("lattice_off_line", "stored_free", "units"),
+])
+def test_one_frequency_off_every_line(tables, name, plain, abscissa):
+    """One column moves one unit of the sixth digit off the rounding, so that no straight line (in the
+    column, or in the whole units of a lattice) comes within half a unit of every stored value; its two
+    steps only change places, so the stored steps are those of the plain row."""
+    nu, _ = tables[name]
+    if plain == "uniform":
+        plain_nu = np.array(rounded_all(1.00003e15 + np.arange(40) * (1.2847e14 / 39), 6))
+    else:
+        plain_nu, _ = tables[plain]
+    moved = np.flatnonzero(nu != plain_nu)
+    assert moved.size == 1 and abs(nu[moved[0]] - plain_nu[moved[0]]) == 1e10
+    assert sorted(np.diff(nu)) == sorted(np.diff(plain_nu))
+    x = np.arange(nu.size, dtype=float) if abscissa == "columns" else np.rint((nu - nu[0]) / 3.2897763e11)
+    assert 0.5 < best_line_misfit(nu, x) < 0.6

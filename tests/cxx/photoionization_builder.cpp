@@ -33,6 +33,12 @@ int main()
     };
     print("uniform_moved", moved());
     print("uniform_line", moved().line_distances(1.06e15, 6.7e9, 2, 5.4e9, 2));
+    // The same mesh with column 20 stated one unit below its rounding, and without every line.
+    const auto tilted = [] {
+        return CrossSectionTable(40, {1.00003e15, 1e-18}, {unknown, unknown}).uniform_mesh(1.2847e14 / 39).frequency(20, 1.0659e15);
+    };
+    print("uniform_tilted", tilted());
+    print("uniform_off_line", CrossSectionTable(40, {1.00003e15, 1e-18}, {unknown, unknown}).uniform_mesh(1.2847e14 / 39).off_every_line());
     print("lattice", CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2));
     print("lattice_fixed_step",
           CrossSectionTable(7, {1e15, 1e-18}, {1.034e15, 1e-18}).lattice(1e12, 5).count(7, 2).steps(7, {0}));
@@ -41,6 +47,7 @@ int main()
     };
     print("stored_free", rounded_steps());
     print("stored_counts", rounded_steps().stored_differences({{1.64e12, 15}, {2.30e12, 0}}));
+    print("lattice_off_line", rounded_steps().off_every_line());
     // A row repeating the steps of an earlier one: 60 steps of 1e12 s-1, eight of them of seven units,
     // passing 150 units above its first frequency.
     const korvane::BivariateTable earlier =

@@ -52,6 +52,67 @@ inline void fill_between(std::vector<double>& values, const std::vector<int>& at
         values[std::size_t(at[std::size_t(q)])] = values[std::size_t(at[std::size_t(known)])];
 }
 
+// Whether some straight line in `x` comes within half a unit of the last digit of every value of
+// `grid` (their distances taken from `exact`, itself such a line). At slope b the room left for the
+// line's height is concave in b, so a ternary search over b finds its largest.
+inline bool on_some_line(const std::vector<double>& grid, const std::vector<double>& exact,
+                         const std::vector<double>& x, int digits)
+{
+    const std::size_t N = grid.size();
+    std::vector<double> off(N), half(N);
+    double reach = 0.0;
+    for (std::size_t i = 0; i < N; ++i) {
+        off[i] = grid[i] - exact[i];
+        half[i] = 0.5 * korvane::detail::last_digit_unit(grid[i], digits);
+        reach = std::max(reach, std::fabs(off[i]) + half[i]);
+    }
+    const auto room = [&](double b) {
+        double low = -std::numeric_limits<double>::infinity(), high = -low;
+        for (std::size_t i = 0; i < N; ++i) {
+            low = std::max(low, off[i] - half[i] - b * (x[i] - x[0]));
+            high = std::min(high, off[i] + half[i] - b * (x[i] - x[0]));
+        }
+        return high - low;
+    };
+    // Within reach of the row at both ends, a line's slope is at most 2 reach / span.
+    double lo = -2.0 * reach / (x.back() - x[0]), hi = -lo;
+    for (int k = 0; k < 100; ++k) {
+        const double b1 = lo + (hi - lo) / 3.0, b2 = hi - (hi - lo) / 3.0;
+        if (room(b1) < room(b2))
+            lo = b1;
+        else
+            hi = b2;
+    }
+    return room(0.5 * (lo + hi)) >= 0.0;
+}
+
+// One column, away from the stated ones, moves one unit of the last digit towards its exact point
+// so that no straight line in `x` comes within half a unit of every stored value. Of the columns
+// whose two steps, one unit apart as stored, only change places (so that every count of stored steps
+// holds), the first that does so in the order of their rounding errors' nearness to 0.46 of a unit
+// (the moved value 0.54 of a unit beyond its point).
+inline void miss_every_line(std::vector<double>& grid, const std::vector<double>& exact, const std::vector<double>& x,
+                            const std::vector<char>& stated, int digits)
+{
+    std::vector<std::pair<double, std::size_t>> candidates;  // (nearness, column)
+    for (std::size_t i = 1; i + 1 < grid.size(); ++i) {
+        if (stated[i - 1] || stated[i] || stated[i + 1])
+            continue;
+        const double u = korvane::detail::last_digit_unit(grid[i], digits), error = exact[i] - grid[i];
+        const double moved = korvane::detail::round_significant(grid[i] + (error > 0.0 ? u : -u), digits);
+        if (moved - grid[i - 1] == grid[i + 1] - grid[i] && grid[i + 1] - moved == grid[i] - grid[i - 1])
+            candidates.push_back({std::fabs(std::fabs(error) / u - 0.46), i});
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const auto& [nearness, i] : candidates) {
+        const double was = grid[i], u = korvane::detail::last_digit_unit(was, digits);
+        grid[i] = korvane::detail::round_significant(was + (exact[i] > was ? u : -u), digits);
+        if (!on_some_line(grid, exact, x, digits))
+            return;
+        grid[i] = was;
+    }
+}
+
 // A uniform mesh: column j stands at the first frequency plus j steps, rounded to the data set's
 // digits, at `on_mesh` columns (stated ones included, 0: at all); the others hold the other neighbour
 // of the exact point, one unit of the last digit off the rounding. Those are first the ends of steps
@@ -64,6 +125,7 @@ inline void fill_between(std::vector<double>& values, const std::vector<int>& at
 struct UniformMesh {
     double step = unknown;
     int on_mesh = 0;
+    bool no_line = false;  // no evenly spaced sequence, rounded, gives every stored value
     double across_low = 0.0, across_high = std::numeric_limits<double>::infinity();
     struct LineDistance {
         double most = std::numeric_limits<double>::infinity();  // s-1, as stated
@@ -72,16 +134,66 @@ struct UniformMesh {
     double line_split = unknown;  // s-1; without it, no distance from the line is stated
     LineDistance line_below, line_above;
 
+    // The mesh line's distances (s-1) from the progression at the first and the last column: none
+    // where every stated frequency is the rounding of its point; otherwise the least tilt that makes
+    // each of them lie within 0.49 of a unit of its point, so that the stated values are its rounding
+    // too (none where no tilt does).
+    std::pair<double, double> tilt(const std::vector<double>& nu, double first, int digits) const
+    {
+        const int N = int(nu.size());
+        struct Bound {
+            double t, low, high;  // (1 - t) d0 + t d1 must lie in [low, high]
+        };
+        std::vector<Bound> bounds;
+        for (int j = 0; j < N; ++j)
+            if (!std::isnan(nu[std::size_t(j)])) {
+                const double off = nu[std::size_t(j)] - (first + double(j) * step);
+                const double h = 0.49 * korvane::detail::last_digit_unit(nu[std::size_t(j)], digits);
+                bounds.push_back({N > 1 ? double(j) / double(N - 1) : 0.0, off - h, off + h});
+            }
+        // The d1 nearest zero for a given d0, and whether one exists.
+        const auto best_end = [&](double d0, double& d1) {
+            double low = -std::numeric_limits<double>::infinity(), high = -low;
+            for (const Bound& b : bounds) {
+                const double lo = b.low - (1.0 - b.t) * d0, hi = b.high - (1.0 - b.t) * d0;
+                if (b.t == 0.0) {
+                    if (lo > 0.0 || hi < 0.0)
+                        return false;
+                    continue;
+                }
+                low = std::max(low, lo / b.t);
+                high = std::min(high, hi / b.t);
+            }
+            if (low > high)
+                return false;
+            d1 = std::clamp(0.0, low, high);
+            return true;
+        };
+        std::pair<double, double> best{0.0, 0.0};
+        double d1 = 0.0, least = std::numeric_limits<double>::infinity();
+        const double span = 0.5 * korvane::detail::last_digit_unit(first, digits);
+        for (int k = 0; k <= 2000; ++k) {  // d0 = 0, then outward in both directions
+            const double d0 = (k % 2 ? 1.0 : -1.0) * double((k + 1) / 2) * span / 1000.0;
+            if (best_end(d0, d1) && std::max(std::fabs(d0), std::fabs(d1)) < least) {
+                least = std::max(std::fabs(d0), std::fabs(d1));
+                best = {d0, d1};
+            }
+        }
+        return best;
+    }
+
     // The frequencies of all columns given the stated ones (unknown where not stated).
     std::vector<double> frequencies(const std::vector<double>& nu, double first, int digits) const
     {
         const int N = int(nu.size());
         std::vector<double> exact(nu.size()), grid(nu.size()), other(nu.size());
         std::vector<char> locked(nu.size(), 0);
+        const auto [d0, d1] = on_mesh > 0 ? std::pair{0.0, 0.0} : tilt(nu, first, digits);
         int on = 0;
         for (int j = 0; j < N; ++j) {
             const std::size_t i = std::size_t(j);
-            exact[i] = first + double(j) * step;
+            const double t = N > 1 ? double(j) / double(N - 1) : 0.0;
+            exact[i] = first + double(j) * step + (1.0 - t) * d0 + t * d1;
             const double rounded = korvane::detail::round_significant(exact[i], digits);
             const double unit = korvane::detail::last_digit_unit(rounded, digits);
             other[i] = korvane::detail::round_significant(rounded + (exact[i] > rounded ? unit : -unit), digits);
@@ -89,8 +201,15 @@ struct UniformMesh {
             locked[i] = !std::isnan(nu[i]);
             on += grid[i] == rounded;
         }
-        if (on_mesh <= 0)
+        if (on_mesh <= 0) {  // a row with points counted on the mesh misses the line already
+            if (no_line) {
+                std::vector<double> column(nu.size());
+                for (std::size_t i = 0; i < column.size(); ++i)
+                    column[i] = double(i);
+                miss_every_line(grid, exact, column, locked, digits);
+            }
             return grid;
+        }
         const auto free = [&](int j) {
             return j > 0 && j < N - 1 && !locked[std::size_t(j)] && !locked[std::size_t(j - 1)] &&
                    !locked[std::size_t(j + 1)];
@@ -194,6 +313,7 @@ struct Lattice {
     Repeat repeat;
     std::vector<long> through;  // lattice points (units above the origin) the row passes: a later row
                                 // repeats its steps and states a frequency there
+    bool no_line = false;       // no evenly spaced sequence of sums, rounded, gives every stored value
 
     bool allowed(int units, int step) const
     {
@@ -857,9 +977,16 @@ inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int dig
         o = origin_for_stored(nu, m, o, digits);
     if (!stored.empty())
         moved_for_stored(nu, steps, m, o, digits);
-    std::vector<double> grid(nu.size());
-    for (std::size_t j = 0; j < nu.size(); ++j)
-        grid[j] = std::isnan(nu[j]) ? korvane::detail::round_significant(o + double(m[j]) * unit, digits) : nu[j];
+    std::vector<double> grid(nu.size()), exact(nu.size()), sums(nu.size());
+    std::vector<char> stated(nu.size());
+    for (std::size_t j = 0; j < nu.size(); ++j) {
+        sums[j] = double(m[j]);
+        exact[j] = o + sums[j] * unit;
+        stated[j] = !std::isnan(nu[j]);
+        grid[j] = stated[j] ? nu[j] : korvane::detail::round_significant(exact[j], digits);
+    }
+    if (no_line)
+        miss_every_line(grid, exact, sums, stated, digits);
     return grid;
 }
 

@@ -139,6 +139,12 @@ class CrossSectionTable {
         uniform_.step = step;
         return *this;
     }
+    // No evenly spaced sequence, rounded to the data set's digits, gives every stored frequency.
+    CrossSectionTable& off_every_line()
+    {
+        uniform_.no_line = lattice_.no_line = true;
+        return *this;
+    }
     // Of the columns, `count` stand on the rounded uniform mesh, the others one unit of the last digit
     // off it; steps over a change of the digit's place lie within [across_low, across_high] (s-1).
     CrossSectionTable& on_mesh(int count, double across_low, double across_high)

@@ -105,8 +105,11 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .regular(0, 841)
               .largest({3.15161e15, 6.25662e-16})
               .smallest_within(66));
+    // Of b1G, a1H, a1I, a1P, a3D and b3D only b3D is a lattice written out to six digits; in each of
+    // the others one frequency misses its rounding.
     place(sigma_vs_nu_K, {25},  // LS_Ar_3d6_4s2_b1G
           first_block(25, 1386, {1.51232e15, 5.85868e-19}, {3.8655e15, 4.71687e-18})
+              .off_every_line()
               .steps(6, {111, 132, 1050, 1166})
               .steps(7, {25,   70,   80,   89,   93,   116,  139,  170,  194,  259,  268,  274,  287,  303,  354,  375,
                          391,  401,  460,  466,  509,  513,  515,  554,  563,  598,  601,  640,  672,  679,  693,  738,
@@ -170,6 +173,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .distinct_values(1385));
     place(sigma_vs_nu_K, {21},  // LS_Ar_3d7_2H_4s_a1H
           first_block(21, 1371, {1.54155e15, 7.11946e-20}, {3.86709e15, 9.99513e-18})
+              .off_every_line()
               .steps(7, a1H_7)
               .steps(6, a1H_6)
               .steps(8, a1H_8)
@@ -201,6 +205,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .within(300, 1370, 4.53933e-18, unknown));
     place(sigma_vs_nu_K, {22},  // LS_Ar_3d6_4s2_a1I
           first_block(22, 1379, {1.52681e15, 2.74487e-19}, {3.86617e15, 4.58073e-18})
+              .off_every_line()
               .steps(7, {25,   70,   80,   89,   93,   116,  139,  166,  167,  170,  194,  259,  268,  274,  287,  303,
                          355,  375,  392,  401,  460,  466,  509,  513,  515,  554,  563,  599,  601,  641,  672,  679,
                          693,  738,  758,  790,  793,  799,  802,  810,  817,  821,  830,  836,  855,  860,  863,  867,
@@ -286,6 +291,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .median(5.14e-18, 1250, 1270));
     place(sigma_vs_nu_K, {19},  // LS_Ar_3d7_2P_4s_a1P
           first_block(19, 1348, {1.58038e15, 1.75143e-18}, {3.86546e15, 9.34345e-18})
+              .off_every_line()
               .steps(6, {842, 848, 850, 1318})
               .steps(7, {25,   70,   80,   89,   93,   116,  139,  166,  167,  171,  195,  259,  269,  274,  287,  303,
                          355,  376,  392,  401,  460,  466,  510,  513,  516,  554,  564,  599,  601,  641,  673,  679,
@@ -323,6 +329,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .within(500, 1347, 5.94332e-18, unknown));
     place(sigma_vs_nu_K, {17},  // LS_Ar_3d7_2D2_4s_a3D
           first_block(17, 1580, {1.19314e15, 8.10368e-18}, {3.86576e15, 1.14309e-17})
+              .off_every_line()
               .steps(6, {436, 754, 834, 933, 980, 1006, 1055, 1127, 1181, 1184, 1221, 1402, 1417, 1481, 1508, 1509, 1552,
                          1578})
               .steps(7, {112,  202,  255,  281,  325,  335,  344,  348,  371,  394,  421,  422,  426,  450,  514,  524,

@@ -68,13 +68,15 @@ inline int most_equal_pairs(int level)
 inline detail::CrossSectionTable second_block(int level, int columns, detail::CrossSectionPoint first,
                                              detail::CrossSectionPoint last)
 {
-    const auto t = detail::CrossSectionTable(columns, first, {detail::unknown, detail::unknown})
+    auto t = detail::CrossSectionTable(columns, first, {detail::unknown, detail::unknown})
                        .uniform_mesh(second_block_step)
                        .digits(6, 4)
                        .ripple(-0.05, 0.05)
                        .apart_from_stated()
                        .equal_pairs(1, most_equal_pairs(level))
                        .key(26, std::uint64_t(level));
+    if (std::find(std::begin(odd_quintets), std::end(odd_quintets), level) == std::end(odd_quintets))
+        t.off_every_line();
     return recurring_resonances(t, level).last(last);
 }
 
