@@ -345,3 +345,16 @@ def test_one_frequency_off_every_line(tables, name, plain, abscissa):
     assert sorted(np.diff(nu)) == sorted(np.diff(plain_nu))
     x = np.arange(nu.size, dtype=float) if abscissa == "columns" else np.rint((nu - nu[0]) / 3.2897763e11)
     assert 0.5 < best_line_misfit(nu, x) < 0.6
+
+
+@pytest.mark.parametrize("name, within", [("units_free", False), ("units_near", True)])
+def test_units_near_an_earlier_row(tables, name, within):
+    """60 steps of 1e12 s-1 with six of seven units and four of six, beside the earlier row's 60 with
+    eight of seven (both 316 units long): kept near it, the row's sums stay within one unit of the
+    earlier row's at every column; left to itself, they do not."""
+    earlier, _ = tables["earlier"]
+    nu, _ = tables[name]
+    steps = lattice_units(nu)
+    assert sorted(steps) == [5] * 50 + [6] * 4 + [7] * 6
+    apart = np.cumsum(steps) - np.cumsum(lattice_units(earlier))
+    assert (np.abs(apart).max() <= 1) == within

@@ -56,6 +56,12 @@ int main()
     const auto later = [] {  // 70 steps: ten of seven units and one of six
         return CrossSectionTable(71, {2e15, 1e-18}, {2.371e15, 1e-18}).lattice(1e12, 5).count(7, 10).count(6, 1);
     };
+    // Six steps of seven units and four of six, within one unit of the earlier row column by column.
+    const auto near = [] {
+        return CrossSectionTable(61, {2e15, 1e-18}, {2.316e15, 1e-18}).lattice(1e12, 5).count(7, 6).count(6, 4);
+    };
+    print("units_free", near());
+    print("units_near", near().units_near(earlier, -1, 1));
     print("repeats_the_first", later().steps_of(earlier, 30));
     print("repeats_but_five", later().steps_of(earlier, 20, 5));
     print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));

@@ -314,6 +314,13 @@ struct Lattice {
     std::vector<long> through;  // lattice points (units above the origin) the row passes: a later row
                                 // repeats its steps and states a frequency there
     bool no_line = false;       // no evenly spaced sequence of sums, rounded, gives every stored value
+    // The units of an earlier row at each of its columns: the row's own stay within [least, greatest]
+    // of them, column by column.
+    struct Band {
+        std::vector<long> sums;
+        long least = 0, greatest = 0;
+    };
+    Band band;
 
     bool allowed(int units, int step) const
     {
@@ -812,8 +819,55 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
                 }
             }
         };
-        spread(0, pieces.size() - later, 0, split);
-        spread(pieces.size() - later, pieces.size(), split, s.free.size());
+        // Within a band about an earlier row: in their order, each piece at the free step where its
+        // even place falls, sooner where the row would fall below the band before the next free
+        // step, later where the piece would lift it above (unless the free steps left are needed).
+        const auto along_band = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
+            const std::size_t F = f1 - f0, P = std::min(p1 - p0, F);
+            const auto units_of = [&](int j) { return steps[std::size_t(j)] > 0 ? steps[std::size_t(j)] : regular; };
+            const long columns = long(band.sums.size());
+            long m = s.start;
+            int column = s.from;
+            for (std::size_t i = f0, k = 0; i < f1 && k < P; ++i) {
+                const int c = s.free[i], next = i + 1 < f1 ? s.free[i + 1] : s.to;
+                for (; column < c; ++column)
+                    m += units_of(column);
+                // The row's distance from the band's row over the columns up to the next free step,
+                // with this step regular.
+                long low = std::numeric_limits<long>::max(), high = std::numeric_limits<long>::min();
+                for (long q = c + 1, at = m + regular; q <= next; ++q) {
+                    if (q < columns) {
+                        low = std::min(low, at - band.sums[std::size_t(q)]);
+                        high = std::max(high, at - band.sums[std::size_t(q)]);
+                    }
+                    if (q < next)
+                        at += units_of(int(q));
+                }
+                const bool needed = P - k >= f1 - i, behind = low < band.least;
+                // Where it must have one, the row takes the longest piece left that may stand here.
+                std::size_t longest = p0 + k;
+                for (std::size_t n = p0 + k; (needed || behind) && n < p0 + P; ++n)
+                    if (allowed(pieces[n], c) && (!allowed(pieces[longest], c) || pieces[n] > pieces[longest]))
+                        longest = n;
+                std::rotate(pieces.begin() + long(p0 + k), pieces.begin() + long(longest),
+                            pieces.begin() + long(longest + 1));
+                const int piece = pieces[p0 + k];
+                const bool ahead = high + piece - regular > band.greatest;
+                const bool due = (i - f0) >= (2 * k + 1) * F / (2 * P);
+                if ((needed || behind || (due && !ahead)) && allowed(piece, c)) {
+                    steps[std::size_t(c)] = piece;
+                    ++k;
+                }
+            }
+        };
+        const auto place_pieces = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
+            if (band.sums.empty())
+                spread(p0, p1, f0, f1);
+            else
+                along_band(p0, p1, f0, f1);
+        };
+        place_pieces(0, pieces.size() - later, 0, split);
+        place_pieces(pieces.size() - later, pieces.size(), split, s.free.size());
         free_total -= int(s.free.size());
     }
     std::vector<long> m(std::size_t(N), 0);

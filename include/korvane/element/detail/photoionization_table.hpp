@@ -228,6 +228,16 @@ class CrossSectionTable {
         lattice_.repeat.differences = differences;
         return *this;
     }
+    // Column by column, the row's whole units above its first frequency stay from `least` to
+    // `greatest` units off those of an earlier row.
+    CrossSectionTable& units_near(const BivariateTable& earlier, long least, long greatest)
+    {
+        lattice_.band = {{0}, least, greatest};
+        for (Eigen::Index c = 0; c + 1 < earlier.cols(); ++c)
+            lattice_.band.sums.push_back(lattice_.band.sums.back() +
+                                         long(std::nearbyint((earlier(0, c + 1) - earlier(0, c)) / lattice_.unit)));
+        return *this;
+    }
     // The row passes the lattice point `units` above its origin, at the column nearest it (where a row
     // that repeats these steps states a frequency).
     CrossSectionTable& passes(std::initializer_list<long> units)

@@ -327,8 +327,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .median(5.8e-18, 400, 499)
               .block_medians(500, 100, 8.2e-18, 9.8e-18)
               .within(500, 1347, 5.94332e-18, unknown));
-    place(sigma_vs_nu_K, {17},  // LS_Ar_3d7_2D2_4s_a3D
-          first_block(17, 1580, {1.19314e15, 8.10368e-18}, {3.86576e15, 1.14309e-17})
+    const BivariateTable a3D = first_block(17, 1580, {1.19314e15, 8.10368e-18}, {3.86576e15, 1.14309e-17})
               .off_every_line()
               .steps(6, {436, 754, 834, 933, 980, 1006, 1055, 1127, 1181, 1184, 1221, 1402, 1417, 1481, 1508, 1509, 1552,
                          1578})
@@ -376,7 +375,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .band_medians(0.55 * rydberg_frequency, 0.65 * rydberg_frequency, 0.05 * rydberg_frequency, 4.6e-18, 4.7e-18)
               .band_medians(0.65 * rydberg_frequency, 0.70 * rydberg_frequency, 0.05 * rydberg_frequency, 5.5e-18, 5.5e-18)
               .band_medians(0.70 * rydberg_frequency, 0.85 * rydberg_frequency, 0.05 * rydberg_frequency, 7.1e-18, 7.9e-18)
-              .band_medians(0.85 * rydberg_frequency, 1.2 * rydberg_frequency, 0.05 * rydberg_frequency, 8.7e-18, 9.8e-18));
+              .band_medians(0.85 * rydberg_frequency, 1.2 * rydberg_frequency, 0.05 * rydberg_frequency, 8.7e-18, 9.8e-18)
+              .build();
+    sigma_vs_nu_K[17] = a3D;  // LS_Ar_3d7_2D2_4s_a3D
     place(sigma_vs_nu_K, {24},  // LS_Ar_3d6_4s2_b3D
           first_block(24, 1630, {1.10378e15, 1.19703e-18}, {3.86588e15, 5.17234e-18})
               .origin(1.1037814e15)
@@ -574,8 +575,10 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .above(1e-16, 39)
               .reaching(1e-17, 0, 0, 33)
               .median(7.15786e-18));
-    place(sigma_vs_nu_K, {27},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Fo
-          first_block(27, 1676, {1.02638e15, 5.86167e-18}, {3.86612e15, 5.49348e-18})
+    // z3Po starts 2.16 units above z3Fo and, column by column, stays -0.85 to 10.2 units above it. Its
+    // 7-unit steps are fixed where z3Fo's are free: z3Po, built ahead of its turn, is laid out near
+    // z3Fo's own layout, and z3Fo then near z3Po.
+    auto z3Fo_description = first_block(27, 1676, {1.02638e15, 5.86167e-18}, {3.86612e15, 5.49348e-18})
               .steps(6, {30})
               .steps(7, {112})
               .steps(11, {1598})
@@ -608,7 +611,23 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .only_reaching(1e-15, {1049, 1078, 1625})
               .reaching(7.51582e-16, 4)  // next come columns 752 and 178
               .reaching(6.88414e-16, 5)
-              .above(1e-16, 0, 0, 55));
+              .above(1e-16, 0, 0, 55);
+    const BivariateTable z3Po = first_block(31, 1676, {1.02709e15, 2.33424e-18}, {3.8665e15, 7.08629e-18})
+                                    .units_near(z3Fo_description.build(), -3, 8)
+                                    .steps(6, {30})
+                                    .steps(7, triplet_7)
+                                    .without(7, 113, 347)
+                                    .steps(11, {1598})
+                                    .wider(126)
+                                    .count(6, 10)
+                                    .count(7, 109)
+                                    .count(8, 2)
+                                    .count(9, 4)
+                                    .regular(0, 111)
+                                    .smallest(5, {1.03531e15, 1.50679e-18})
+                                    .largest(789, {2.34399e15, 1.14508e-15})
+                                    .build();
+    sigma_vs_nu_K[27] = z3Fo_description.units_near(z3Po, -8, 3).build();  // LS_Ar_3d6_5D_4s_4p_3Po_z3Fo
     place(sigma_vs_nu_K, {8},  // LS_Ar_3d7_2G_4s_a3G
           first_block(8, 1507, {1.32343e15, 8.65865e-18}, {3.86709e15, 8.37574e-18})
               .steps(7, triplet_7)
@@ -761,8 +780,10 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .reaching(3.42381e-16, 4)
               .smooth(1454, 1462)
               .points(1460, {{3.86259e15, 3.79594e-18}, {3.86424e15, 3.83577e-18}}));
+    // b3H starts 9.36 units above a3D; column by column it stays -12.6 to 13.4 units above it.
     place(sigma_vs_nu_K, {16},  // LS_Ar_3d7_2H_4s_b3H
           first_block(16, 1582, {1.19622e15, 1.65055e-20}, {3.86554e15, 1.38623e-17})
+              .units_near(a3D, -22, 4)
               .steps(7, triplet_7)
               .without(7, 113, 347)
               .count(6, 5)
@@ -846,20 +867,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .point(369, {1.08669e15, 5.77923e-16})
               .largest(370, {1.09064e15, 1.36523e-15})
               .points(420, {{1.17453e15, unknown}, {1.17815e15, unknown}}));
-    place(sigma_vs_nu_K, {31},  // LS_Ar_3d6_5D_4s_4p_3Po_z3Po
-          first_block(31, 1676, {1.02709e15, 2.33424e-18}, {3.8665e15, 7.08629e-18})
-              .steps(6, {30})
-              .steps(7, triplet_7)
-              .without(7, 113, 347)
-              .steps(11, {1598})
-              .wider(126)
-              .count(6, 10)
-              .count(7, 109)
-              .count(8, 2)
-              .count(9, 4)
-              .regular(0, 111)
-              .smallest(5, {1.03531e15, 1.50679e-18})
-              .largest(789, {2.34399e15, 1.14508e-15}));
+    sigma_vs_nu_K[31] = z3Po;  // LS_Ar_3d6_5D_4s_4p_3Po_z3Po
     place(sigma_vs_nu_K, {0},  // LS_Ar_3d6_4s2_a5D
           first_block(0, 1165, {1.9157e15, 1.26782e-19}, {3.86588e15, 2.14926e-17})
               .steps(25, {21})
