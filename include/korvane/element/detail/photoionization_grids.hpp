@@ -133,6 +133,13 @@ struct UniformMesh {
     };
     double line_split = unknown;  // s-1; without it, no distance from the line is stated
     LineDistance line_below, line_above;
+    // From column `from` on, the frequencies of an earlier row, `count` of them one unit of the last
+    // digit higher.
+    struct Earlier {
+        std::vector<double> values;
+        int from = 0, count = 0;
+    };
+    Earlier earlier;
 
     // The mesh line's distances (s-1) from the progression at the first and the last column: none
     // where every stated frequency is the rounding of its point; otherwise the least tilt that makes
@@ -182,6 +189,32 @@ struct UniformMesh {
         return best;
     }
 
+    // The earlier row's frequencies from column `from` on, one unit higher where the row's own points
+    // stand highest above them (stated columns as stated, counted); they stay where they are.
+    void on_earlier(std::vector<double>& grid, const std::vector<double>& exact, std::vector<char>& locked,
+                    int digits) const
+    {
+        const std::size_t end = std::min(grid.size(), std::size_t(earlier.from) + earlier.values.size());
+        std::vector<std::pair<double, std::size_t>> highest;  // (minus the height in units, column)
+        int raised = 0;
+        for (std::size_t j = std::size_t(earlier.from); j < end; ++j) {
+            const double value = earlier.values[j - std::size_t(earlier.from)];
+            if (locked[j])
+                raised += grid[j] > value;
+            else
+                highest.push_back({-(exact[j] - value) / korvane::detail::last_digit_unit(value, digits), j});
+        }
+        std::sort(highest.begin(), highest.end());
+        for (std::size_t k = 0; k < highest.size(); ++k) {
+            const std::size_t j = highest[k].second;
+            const double value = earlier.values[j - std::size_t(earlier.from)];
+            grid[j] = int(k) < earlier.count - raised
+                          ? korvane::detail::round_significant(value + korvane::detail::last_digit_unit(value, digits), digits)
+                          : value;
+            locked[j] = 1;
+        }
+    }
+
     // The frequencies of all columns given the stated ones (unknown where not stated).
     std::vector<double> frequencies(const std::vector<double>& nu, double first, int digits) const
     {
@@ -201,6 +234,8 @@ struct UniformMesh {
             locked[i] = !std::isnan(nu[i]);
             on += grid[i] == rounded;
         }
+        if (!earlier.values.empty())
+            on_earlier(grid, exact, locked, digits);
         if (on_mesh <= 0) {  // a row with points counted on the mesh misses the line already
             if (no_line) {
                 std::vector<double> column(nu.size());

@@ -139,6 +139,15 @@ class CrossSectionTable {
         uniform_.step = step;
         return *this;
     }
+    // From column `from` on, the row holds the frequencies of an earlier row on the same mesh, `count`
+    // of them one unit of the last digit higher.
+    CrossSectionTable& on_earlier(const BivariateTable& row, int from, int count)
+    {
+        uniform_.earlier = {{}, from, count};
+        for (Eigen::Index c = 0; c < row.cols(); ++c)
+            uniform_.earlier.values.push_back(row(0, c));
+        return *this;
+    }
     // No evenly spaced sequence, rounded to the data set's digits, gives every stored frequency.
     CrossSectionTable& off_every_line()
     {

@@ -542,12 +542,15 @@ inline void place_second_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .spike(37, {unknown, 5.184e-18})
               .largest(38, {3.39267e14, 4.141e-15})
               .spike(39, {unknown, 2.6e-19}));
-    place(sigma_vs_nu_K, {38},  // LS_Ar_3d7_4F_4p_y3Do
-          second_block(38, 796, {7.11824e14, 7.276e-18}, {3.32721e15, unknown})
-              .equal_pairs(1)
-              .largest({1.16253e15, 2.14e-16}));
+    const BivariateTable y3Do = second_block(38, 796, {7.11824e14, 7.276e-18}, {3.32721e15, unknown})
+                                    .equal_pairs(1)
+                                    .largest({1.16253e15, 2.14e-16})
+                                    .build();
+    sigma_vs_nu_K[38] = y3Do;  // LS_Ar_3d7_4F_4p_y3Do
+    // From its column 77 on, v3Do stands on the frequencies of y3Do, 38 of them one unit higher.
     place(sigma_vs_nu_K, {79},  // LS_Ar_3d6_3F2_4s_4p_3Po_v3Do
           second_block(79, 873, {4.5851e14, 5.98e-19}, {3.32721e15, unknown})
+              .on_earlier(y3Do, 77, 38)
               .largest({7.54592e14, 1.654e-15}));
     place(sigma_vs_nu_K, {112},  // LS_Ar_3d7_2P_4p_u3Do
           second_block(112, 899, {3.72058e14, 1.514e-18}, {3.3263e15, unknown})
