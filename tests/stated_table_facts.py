@@ -1186,9 +1186,9 @@ CLOSEST_NEIGHBOURS = [
 ]
 
 # Wider steps recurring at the same distance above the first frequency: for an ordered pair of levels (a, b)
-# the share, in whole per cent, of a's steps longer than 5 units (FE_I_UNIT) that overlap, to within one
-# step of 5 units, a longer step of b when both are placed by their whole units above their own first
-# frequency. Over both orders of every pair of different levels, one from each group, the shares range from
+# the share, in whole per cent, of a's steps longer than 5 units (FE_I_UNIT) at distances that b reaches
+# which overlap, to within one step of 5 units, a longer step of b when both are placed by their whole
+# units above their own first frequency. Over both orders of every pair of different levels, one from each group, the shares range from
 # least to greatest, both reached: (ion, levels, other levels, least, greatest).
 WIDER_STEP_OVERLAPS = [
     # Fe I, among the entries 18, 33, 36, 23 and 12 of the source mesh: 95 to 99 %; entries 6 and 10 match

@@ -358,3 +358,35 @@ def test_units_near_an_earlier_row(tables, name, within):
     assert sorted(steps) == [5] * 50 + [6] * 4 + [7] * 6
     apart = np.cumsum(steps) - np.cumsum(lattice_units(earlier))
     assert (np.abs(apart).max() <= 1) == within
+
+
+def longer_step_starts(nu):
+    steps = lattice_units(nu)
+    starts = np.concatenate(([0], np.cumsum(steps)))[:-1]
+    return starts[steps > 5]
+
+
+@pytest.mark.parametrize("name, away", [("own_at_earlier", 0), ("own_two_away", 2)])
+def test_own_longer_steps_at_the_earlier_rows(tables, name, away):
+    """A row of eight 7-unit steps in 60 (the first stated, where the earlier row has its first) that
+    takes its own steps beside an earlier one of the same counts: they start where the earlier row's
+    do (in units above the first frequency), but for the stated number that stand more than three
+    steps from any of them."""
+    earlier = longer_step_starts(tables["earlier"][0])
+    starts = longer_step_starts(tables[name][0])
+    assert starts.size == 8
+    distance = np.abs(starts[:, None] - earlier[None, :]).min(axis=1)
+    assert np.count_nonzero(distance > 15) == away
+    assert np.all((distance <= 2) | (distance > 15))
+
+
+def test_moved_and_neighbouring_exchanges(tables):
+    """All 60 steps of the earlier row repeated but four, the first of them step 20: of the two
+    exchanges, one takes a longer step at least three steps back to a regular place, the other changes
+    a longer step and the regular one after it."""
+    earlier = lattice_units(tables["earlier"][0])
+    steps = lattice_units(tables["repeats_but_four_one_moved"][0])[:60]
+    differing = np.flatnonzero(steps != earlier)
+    assert differing.size == 4 and differing[0] >= 20
+    pairs = sorted(np.diff(differing)[::2])
+    assert pairs[0] == 1 and pairs[1] >= 3

@@ -582,9 +582,12 @@ def wider_steps_by_units(nu):
                          ids=group_ids(facts.WIDER_STEP_OVERLAPS, 3))
 def test_wider_step_overlaps(ion, levels, others, least, greatest):
     steps = {k: wider_steps_by_units(rows(ion, k)[0]) for k in set(levels) | set(others)}
+    span = {k: unit_sums(rows(ion, k)[0])[-1] for k in steps}
 
     def share(a, b):
         (a0, a1), (b0, b1) = steps[a], steps[b]
+        reached = a1 <= span[b]
+        a0, a1 = a0[reached], a1[reached]
         overlapping = (a0[:, None] <= b1[None, :] + 5) & (b0[None, :] <= a1[:, None] + 5)
         return round(100.0 * np.mean(overlapping.any(axis=1)))
 

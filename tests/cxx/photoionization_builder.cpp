@@ -62,6 +62,11 @@ int main()
     };
     print("units_free", near());
     print("units_near", near().units_near(earlier, -1, 1));
+    // Its own longer steps where the earlier row has its (the first stated), or two of them away.
+    const auto own = [] { return CrossSectionTable(61, {3e15, 1e-18}, {3.316e15, 1e-18}).lattice(1e12, 5).count(7, 8); };
+    print("own_at_earlier", own().steps(7, {2}).steps_of(earlier, 2));
+    print("own_two_away", own().steps(7, {2}).steps_of(earlier, 2, -1, 2));
+    print("repeats_but_four_one_moved", later().steps_of(earlier, 20, 4, 1));
     print("repeats_the_first", later().steps_of(earlier, 30));
     print("repeats_but_five", later().steps_of(earlier, 20, 5));
     print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));

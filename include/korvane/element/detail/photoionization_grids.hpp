@@ -344,6 +344,7 @@ struct Lattice {
     struct Repeat {
         std::vector<int> units;
         int agree = 0, differences = -1;
+        int moved = -1;  // so many longer steps stand away from the earlier row's (-1: not counted)
     };
     Repeat repeat;
     std::vector<long> through;  // lattice points (units above the origin) the row passes: a later row
@@ -895,11 +896,40 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
                 }
             }
         };
+        // The row's own steps beside those repeated from an earlier row: each piece at the next free
+        // step that stands where a longer step of the earlier row starts (within two units), or where
+        // it is needed; from the middle of the stretch on, `moved` of them where none starts within
+        // three steps.
+        const auto at_earlier_steps = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
+            std::vector<long> starts;  // units above the origin where the earlier row's longer steps start
+            for (long j = 0, at = 0; j < long(repeat.units.size()); at += repeat.units[std::size_t(j)], ++j)
+                if (repeat.units[std::size_t(j)] != regular)
+                    starts.push_back(at);
+            const std::size_t P = std::min(p1 - p0, f1 - f0);
+            long m = s.start;
+            int column = s.from, away = repeat.moved;
+            for (std::size_t i = f0, k = 0; i < f1 && k < P; ++i) {
+                for (; column < s.free[i]; ++column)
+                    m += steps[std::size_t(column)] > 0 ? steps[std::size_t(column)] : regular;
+                const auto within = [&](long units) {
+                    const auto near = std::lower_bound(starts.begin(), starts.end(), m - units);
+                    return near != starts.end() && *near <= m + units;
+                };
+                const bool moved_here = away > 0 && 2 * (i - f0) >= f1 - f0 && !within(15);
+                if ((within(2) || moved_here || P - k >= f1 - i) && allowed(pieces[p0 + k], s.free[i])) {
+                    steps[std::size_t(s.free[i])] = pieces[p0 + k];
+                    ++k;
+                    away -= moved_here && !within(2);
+                }
+            }
+        };
         const auto place_pieces = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
-            if (band.sums.empty())
-                spread(p0, p1, f0, f1);
-            else
+            if (!band.sums.empty())
                 along_band(p0, p1, f0, f1);
+            else if (!repeat.units.empty() && repeat.differences < 0)
+                at_earlier_steps(p0, p1, f0, f1);
+            else
+                spread(p0, p1, f0, f1);
         };
         place_pieces(0, pieces.size() - later, 0, split);
         place_pieces(pieces.size() - later, pieces.size(), split, s.free.size());
@@ -974,13 +1004,25 @@ inline void Lattice::repeated(std::vector<int>& steps, const std::map<int, int>&
         return j >= agree && j < L && !own[std::size_t(j)] && !edited[std::size_t(j)];
     };
     const auto stated_column = [&](int c) { return c < int(nu.size()) && !std::isnan(nu[std::size_t(c)]); };
-    // Exchanges: from p to the next free step of another size, no stated column between.
-    const auto exchange_at = [&](int p) {
-        if (!free_step(p))
+    // Exchanges: from p to the next free step of another size, no stated column between. Where the
+    // longer steps moved away are counted, a moved one takes a longer step at least three steps back
+    // to a regular place with no longer step of the earlier row within two steps, the others change a
+    // longer step and the regular one after it.
+    enum Kind { any, moved, neighbours };
+    const auto alone = [&](int p) {  // no longer step of the earlier row within two steps of p
+        for (int r = std::max(0, p - 2); r <= std::min(L - 1, p + 2); ++r)
+            if (units[std::size_t(r)] != regular)
+                return false;
+        return true;
+    };
+    const auto exchange_at = [&](int p, Kind kind) {
+        const bool longer = units[std::size_t(p)] != regular;
+        if (!free_step(p) || (kind == moved && !alone(p)) || (kind == neighbours && !longer))
             return false;
         for (int q = p + 1; q < L && free_step(q) && !stated_column(q); ++q)
             if (units[std::size_t(q)] != units[std::size_t(p)]) {
-                if (!allowed(units[std::size_t(q)], p) || !allowed(units[std::size_t(p)], q))
+                if ((kind == moved && q - p < 3) || (kind == neighbours && q != p + 1) ||
+                    !allowed(units[std::size_t(q)], p) || !allowed(units[std::size_t(p)], q))
                     return false;
                 std::swap(steps[std::size_t(p)], steps[std::size_t(q)]);
                 edited[std::size_t(p)] = edited[std::size_t(q)] = 1;
@@ -991,7 +1033,8 @@ inline void Lattice::repeated(std::vector<int>& steps, const std::map<int, int>&
     const int exchanges = std::max(0, rest / 2);
     for (int e = 0; e < exchanges; ++e) {
         int p = agree + int(std::int64_t(e) * (L - agree) / exchanges);
-        while (p < L && !exchange_at(p))
+        const Kind kind = repeat.moved < 0 ? any : e < repeat.moved ? moved : neighbours;
+        while (p < L && !exchange_at(p, kind))
             ++p;
     }
     // Changes: after the last stated column inside the row, spread evenly.

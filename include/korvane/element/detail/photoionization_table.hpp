@@ -226,10 +226,12 @@ class CrossSectionTable {
         return *this;
     }
     // The steps of `earlier`, a row built before on the same lattice: the first `agree` repeated and
-    // the next one different; past it the row's own steps, or, with `differences` given, those of
-    // `earlier` over their common length but so many.
-    CrossSectionTable& steps_of(const BivariateTable& earlier, int agree, int differences = -1)
+    // the next one different; past it the row's own steps, standing where `earlier` has its longer
+    // steps, or, with `differences` given, those of `earlier` over their common length but so many.
+    // With `moved`, so many of the row's longer steps stand away from those of `earlier`.
+    CrossSectionTable& steps_of(const BivariateTable& earlier, int agree, int differences = -1, int moved = -1)
     {
+        lattice_.repeat.moved = moved;
         lattice_.repeat.units.clear();
         for (Eigen::Index c = 0; c + 1 < earlier.cols(); ++c)
             lattice_.repeat.units.push_back(int(std::nearbyint((earlier(0, c + 1) - earlier(0, c)) / lattice_.unit)));

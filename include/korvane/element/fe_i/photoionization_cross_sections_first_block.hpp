@@ -881,7 +881,10 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .largest({3.73001e15, 2.4371e-16}));
     // Rows built one after another repeat long runs of steps, counted from their first columns: y5Do
     // the steps of z5Do; z5Po and y5Fo those of z5Fo, y5Po those of z5Po, z5Go those of y5Po. An
-    // earlier row passes the lattice points where a later one states a frequency.
+    // earlier row passes the lattice points where a later one states a frequency. z5Fo, z5Po, y5Po,
+    // z5Go and z7Po hold 95 to 99 % of each other's longer steps at the same distances above their
+    // first frequencies: z5Po, y5Po and z5Go each hold one longer step away from the row they follow,
+    // and z7Po's longer steps stand where y5Po has its.
     const BivariateTable z5Do = first_block(15, 1612, {1.14733e15, 1.20366e-17}, {3.86633e15, 3.09642e-18})
                                     .steps(7, {33})
                                     .wider(103)
@@ -948,7 +951,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                                     .count(9, 6)
                                     .regular(0, 32)
                                     .regular(1666, 1666)
-                                    .steps_of(z5Fo, 665, 11)
+                                    .steps_of(z5Fo, 665, 11, 1)
                                     .points(1, {{1.04897e15, 9.01779e-18}, {1.05061e15, 1.18316e-16}})
                                     .smallest({1.11871e15, 2.27213e-18})
                                     .largest({2.86558e15, 8.47084e-16})
@@ -965,7 +968,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
                                     .count(9, 5)
                                     .regular(0, 32)
                                     .regular(1763, 1796)
-                                    .steps_of(z5Po, 665)
+                                    .steps_of(z5Po, 665, -1, 1)
                                     .wide_step(3.57692e15, 11, 3.58054e15)
                                     .points(1, {{8.22718e14, 5.85917e-18}, {8.24362e14, 4.91763e-17}})
                                     .smallest({9.17134e14, 1.60205e-18})
@@ -982,7 +985,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .count(9, 4)
               .regular(0, 32)
               .regular(1762, 1762)
-              .steps_of(y5Po, 665, 10)
+              .steps_of(y5Po, 665, 8, 1)
               .wide_step(3.63409e15, 11, 3.6377e15)
               .points(1, {{8.79884e14, 1.29434e-18}, {8.81529e14, 2.79874e-16}, {unknown, 2.39061e-18}})
               .smallest(15, {9.02913e14, 8.68169e-21})
@@ -1049,6 +1052,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {12},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Po
           first_block(12, 1578, {1.20553e15, 1.83322e-17}, {3.86663e15, 4.76008e-18})
+              .steps_of(y5Po, 33)
               .steps(7, {33})
               .count(6, 1)
               .count(7, 92)
