@@ -113,9 +113,10 @@ inline void miss_every_line(std::vector<double>& grid, const std::vector<double>
     }
 }
 
-// A uniform mesh: column j stands at the first frequency plus j steps, rounded to the data set's
-// digits, at `on_mesh` columns (stated ones included, 0: at all); the others hold the other neighbour
-// of the exact point, one unit of the last digit off the rounding. Those are first the ends of steps
+// A uniform mesh: column j stands at the first frequency plus j steps (the line tilted as little as
+// the stated frequencies need to be its rounding), rounded to the data set's digits, at `on_mesh`
+// columns (stated ones included, 0: at all); the others hold the other neighbour of the exact point,
+// one unit of the last digit off the rounding. Those are first the ends of steps
 // over a change of the digit's place that would fall outside [across_low, across_high], then the
 // columns whose exact point lies nearest half-way between two stored values, so that every stored
 // value stays within one unit of its point; none stands next to a stated or another moved column.
@@ -919,7 +920,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
                 if ((within(2) || moved_here || P - k >= f1 - i) && allowed(pieces[p0 + k], s.free[i])) {
                     steps[std::size_t(s.free[i])] = pieces[p0 + k];
                     ++k;
-                    away -= moved_here && !within(2);
+                    if (moved_here && !within(2))
+                        --away;
                 }
             }
         };
