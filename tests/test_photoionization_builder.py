@@ -380,6 +380,16 @@ def test_own_longer_steps_at_the_earlier_rows(tables, name, away):
     assert np.all((distance <= 2) | (distance > 15))
 
 
+def test_own_longer_steps_beside_the_earlier_rows(tables):
+    """Ten 7-unit steps in 60 beside the earlier row's eight: the two more stand beside two of the
+    earlier row's (within 12 units of their starts), not where the free steps run out."""
+    earlier = longer_step_starts(tables["earlier"][0])
+    starts = longer_step_starts(tables["own_beside"][0])
+    assert starts.size == 10
+    distance = np.abs(starts[:, None] - earlier[None, :]).min(axis=1)
+    assert distance.max() <= 12 and np.count_nonzero(distance <= 2) == 8
+
+
 def test_moved_and_neighbouring_exchanges(tables):
     """All 60 steps of the earlier row repeated but four, the first of them step 20: of the two
     exchanges, one takes a longer step at least three steps back to a regular place, the other changes

@@ -66,6 +66,11 @@ int main()
     const auto own = [] { return CrossSectionTable(61, {3e15, 1e-18}, {3.316e15, 1e-18}).lattice(1e12, 5).count(7, 8); };
     print("own_at_earlier", own().steps(7, {2}).steps_of(earlier, 2));
     print("own_two_away", own().steps(7, {2}).steps_of(earlier, 2, -1, 2));
+    print("own_beside", CrossSectionTable(61, {3e15, 1e-18}, {3.32e15, 1e-18})
+                            .lattice(1e12, 5)
+                            .count(7, 10)
+                            .steps(7, {2})
+                            .steps_of(earlier, 2));
     print("repeats_but_four_one_moved", later().steps_of(earlier, 20, 4, 1));
     print("repeats_the_first", later().steps_of(earlier, 30));
     print("repeats_but_five", later().steps_of(earlier, 20, 5));

@@ -907,6 +907,14 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
                 if (repeat.units[std::size_t(j)] != regular)
                     starts.push_back(at);
             const std::size_t P = std::min(p1 - p0, f1 - f0);
+            // A row no longer than the earlier one that holds more longer steps than it over the row's
+            // span may set one beside another of the earlier row's while more are left than those ahead.
+            long longer = 0;
+            for (const auto& [u, total] : sizes_left)
+                longer += u != regular ? total : 0;
+            const long reached = long(std::nearbyint((nu.back() - o) / unit));
+            const bool surplus = N - 1 <= int(repeat.units.size()) &&
+                                 longer > long(std::upper_bound(starts.begin(), starts.end(), reached) - starts.begin());
             long m = s.start;
             int column = s.from, away = repeat.moved;
             for (std::size_t i = f0, k = 0; i < f1 && k < P; ++i) {
@@ -917,7 +925,10 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
                     return near != starts.end() && *near <= m + units;
                 };
                 const bool moved_here = away > 0 && 2 * (i - f0) >= f1 - f0 && !within(15);
-                if ((within(2) || moved_here || P - k >= f1 - i) && allowed(pieces[p0 + k], s.free[i])) {
+                const long ahead = long(std::lower_bound(starts.begin(), starts.end(), s.end) -
+                                        std::lower_bound(starts.begin(), starts.end(), m));
+                const bool beside = surplus && long(P - k) > ahead && within(12);
+                if ((within(2) || beside || moved_here || P - k >= f1 - i) && allowed(pieces[p0 + k], s.free[i])) {
                     steps[std::size_t(s.free[i])] = pieces[p0 + k];
                     ++k;
                     if (moved_here && !within(2))
