@@ -271,6 +271,10 @@ def test_stated_distinct_values(tables, name, count):
     assert set(np.flatnonzero(sigma[1:] == sigma[:-1])) <= set(np.flatnonzero(plain[1:] == plain[:-1]))
 
 
+# The 40-column uniform mesh of the builder program, rounded to six digits.
+MESH_40_ROUNDED = np.array(rounded_all(1.00003e15 + np.arange(40) * (1.2847e14 / 39), 6))
+
+
 def test_uniform_mesh_moves_within_stated_line_distances(tables):
     """40 columns from 1.00003e15 s-1 by 1.2847e14 / 39 s-1, to six digits, 33 on the rounded mesh.
     The fractions of a last digit by which the exact points lie off their roundings repeat with the
@@ -280,8 +284,7 @@ def test_uniform_mesh_moves_within_stated_line_distances(tables):
     largest distances from the line stated as 6.7e9 s-1 below 1.06e15 s-1 and 5.4e9 s-1 above, column
     13 (moved 6.67e9 off) and column 33 (5.38e9) go first; 23 (5.64e9) and 38 (5.9e9) would stand too
     far off, and 18 (6.15e9 off) takes the last place."""
-    exact = 1.00003e15 + np.arange(40) * (1.2847e14 / 39)
-    on_mesh = np.array(rounded_all(exact, 6))
+    on_mesh = MESH_40_ROUNDED
     for name, moved, distances in [("uniform_moved", {6, 11, 16, 23, 28, 33, 38}, (5.6e9, 5.9e9)),
                                    ("uniform_line", {6, 11, 13, 16, 18, 28, 33}, (6.7e9, 5.4e9))]:
         nu, _ = tables[name]
@@ -321,7 +324,7 @@ def test_mesh_tilted_for_an_off_mesh_stated_frequency(tables):
     1.06591e15 s-1): the mesh tilts so that every stored value, the stated ones included, is the rounding
     of one straight line through the columns."""
     nu, _ = tables["uniform_tilted"]
-    plain = np.array(rounded_all(1.00003e15 + np.arange(40) * (1.2847e14 / 39), 6))
+    plain = MESH_40_ROUNDED
     assert nu[0] == 1.00003e15 and nu[20] == 1.0659e15
     assert np.count_nonzero(nu != plain) > 1
     assert best_line_misfit(nu, np.arange(40.0)) <= 0.5
@@ -337,7 +340,7 @@ def test_one_frequency_off_every_line(tables, name, plain, abscissa):
     steps only change places, so the stored steps are those of the plain row."""
     nu, _ = tables[name]
     if plain == "uniform":
-        plain_nu = np.array(rounded_all(1.00003e15 + np.arange(40) * (1.2847e14 / 39), 6))
+        plain_nu = MESH_40_ROUNDED
     else:
         plain_nu, _ = tables[plain]
     moved = np.flatnonzero(nu != plain_nu)

@@ -711,6 +711,19 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
     for (const auto& [units, total] : sizes_left)
         pool[units] = std::max(0, total - int(std::count(steps.begin(), steps.end(), units)));
     int free_total = int(std::count(steps.begin(), steps.end(), 0));
+    const auto units_of = [&](int j) { return steps[std::size_t(j)] > 0 ? steps[std::size_t(j)] : regular; };
+    // Where the longer steps of a row whose steps this one repeats start (units above the origin), and
+    // whether this row, no longer than that one, holds more longer steps than it over this row's span.
+    std::vector<long> starts;
+    for (long j = 0, at = 0; j < long(repeat.units.size()); at += repeat.units[std::size_t(j)], ++j)
+        if (repeat.units[std::size_t(j)] != regular)
+            starts.push_back(at);
+    long longer = 0;
+    for (const auto& [u, total] : sizes_left)
+        longer += u != regular ? total : 0;
+    const long reached = long(std::nearbyint((nu.back() - o) / unit));
+    const bool surplus = N - 1 <= int(repeat.units.size()) &&
+                         longer > long(std::upper_bound(starts.begin(), starts.end(), reached) - starts.begin());
 
     struct Stretch {
         int from, to;
@@ -861,7 +874,6 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         // step, later where the piece would lift it above (unless the free steps left are needed).
         const auto along_band = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
             const std::size_t F = f1 - f0, P = std::min(p1 - p0, F);
-            const auto units_of = [&](int j) { return steps[std::size_t(j)] > 0 ? steps[std::size_t(j)] : regular; };
             const long columns = long(band.sums.size());
             long m = s.start;
             int column = s.from;
@@ -900,26 +912,15 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         // The row's own steps beside those repeated from an earlier row: each piece at the next free
         // step that stands where a longer step of the earlier row starts (within two units), or where
         // it is needed; from the middle of the stretch on, `moved` of them where none starts within
-        // three steps.
+        // three steps. With a surplus, while more pieces are left than longer steps of the earlier
+        // row ahead in the stretch, a piece may also stand beside one of them (within 12 units).
         const auto at_earlier_steps = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
-            std::vector<long> starts;  // units above the origin where the earlier row's longer steps start
-            for (long j = 0, at = 0; j < long(repeat.units.size()); at += repeat.units[std::size_t(j)], ++j)
-                if (repeat.units[std::size_t(j)] != regular)
-                    starts.push_back(at);
             const std::size_t P = std::min(p1 - p0, f1 - f0);
-            // A row no longer than the earlier one that holds more longer steps than it over the row's
-            // span may set one beside another of the earlier row's while more are left than those ahead.
-            long longer = 0;
-            for (const auto& [u, total] : sizes_left)
-                longer += u != regular ? total : 0;
-            const long reached = long(std::nearbyint((nu.back() - o) / unit));
-            const bool surplus = N - 1 <= int(repeat.units.size()) &&
-                                 longer > long(std::upper_bound(starts.begin(), starts.end(), reached) - starts.begin());
             long m = s.start;
             int column = s.from, away = repeat.moved;
             for (std::size_t i = f0, k = 0; i < f1 && k < P; ++i) {
                 for (; column < s.free[i]; ++column)
-                    m += steps[std::size_t(column)] > 0 ? steps[std::size_t(column)] : regular;
+                    m += units_of(column);
                 const auto within = [&](long units) {
                     const auto near = std::lower_bound(starts.begin(), starts.end(), m - units);
                     return near != starts.end() && *near <= m + units;
@@ -949,10 +950,8 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         free_total -= int(s.free.size());
     }
     std::vector<long> m(std::size_t(N), 0);
-    for (int j = 1; j < N; ++j) {
-        const int f = steps[std::size_t(j - 1)];
-        m[std::size_t(j)] = m[std::size_t(j - 1)] + (f > 0 ? f : regular);
-    }
+    for (int j = 1; j < N; ++j)
+        m[std::size_t(j)] = m[std::size_t(j - 1)] + units_of(j - 1);
     return m;
 }
 
