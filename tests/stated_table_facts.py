@@ -1188,8 +1188,9 @@ CLOSEST_NEIGHBOURS = [
 # Wider steps recurring at the same distance above the first frequency: for an ordered pair of levels (a, b)
 # the share, in whole per cent, of a's steps longer than 5 units (FE_I_UNIT) at distances that b reaches
 # which overlap, to within one step of 5 units, a longer step of b when both are placed by their whole
-# units above their own first frequency. Over both orders of every pair of different levels, one from each group, the shares range from
-# least to greatest, both reached: (ion, levels, other levels, least, greatest).
+# units above their own first frequency. Over every pair of different levels, the first from the first group,
+# the shares range from least to greatest, both reached: (ion, levels, other levels, least, greatest). A
+# group against itself gives both orders; the levels that "match the others" are counted from their side.
 WIDER_STEP_OVERLAPS = [
     # Fe I, among the entries 18, 33, 36, 23 and 12 of the source mesh: 95 to 99 %; entries 6 and 10 match
     # them at 79 to 91 %, entry 3 at 62 to 67 %.

@@ -111,6 +111,17 @@ def lattice_units(nu):
     return np.rint(steps).astype(int)
 
 
+def test_wide_step_off_the_regular_points(tables):
+    """A stated wide step of 10 units, 23 units above the first frequency, where the regular points
+    would put a column 25 units up: it stands at its frequencies, and no step around it is shorter
+    than the regular 5 units."""
+    nu, _ = tables["lattice_wide"]
+    steps = lattice_units(nu)
+    assert sorted(steps) == [5] * 56 + [6, 7, 7, 10]
+    wide = int(np.flatnonzero(steps == 10)[0])
+    assert (nu[wide], nu[wide + 1]) == (1.023e15, 1.033e15)
+
+
 @pytest.mark.parametrize("name, agree, differences", [
     # The first 30 steps repeated, the row's own after them (the first of them different).
     ("repeats_the_first", 30, None),
@@ -381,6 +392,20 @@ def test_own_longer_steps_at_the_earlier_rows(tables, name, away):
     distance = np.abs(starts[:, None] - earlier[None, :]).min(axis=1)
     assert np.count_nonzero(distance > 15) == away
     assert np.all((distance <= 2) | (distance > 15))
+    # Those away stand apart, from the middle of the row on (30 of its 60 steps, 150 units).
+    moved = starts[distance > 15]
+    assert np.all(moved >= 150) and np.all(np.diff(moved) >= 25)
+
+
+def test_own_longer_steps_at_every_other_earlier_one(tables):
+    """Four 7-unit steps in 60 (the first stated, where the earlier row has its first) beside the
+    earlier row's eight: the other three take every other one of its next starts, evenly."""
+    earlier = longer_step_starts(tables["earlier"][0])
+    starts = longer_step_starts(tables["own_fewer"][0])
+    assert starts.size == 4
+    distance = np.abs(starts[:, None] - earlier[None, :])
+    assert np.all(distance.min(axis=1) <= 2)
+    assert list(distance.argmin(axis=1)) == [0, 1, 3, 5]
 
 
 def test_own_longer_steps_beside_the_earlier_rows(tables):

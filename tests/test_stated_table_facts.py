@@ -591,7 +591,7 @@ def test_wider_step_overlaps(ion, levels, others, least, greatest):
         overlapping = (a0[:, None] <= b1[None, :] + 5) & (b0[None, :] <= a1[:, None] + 5)
         return round(100.0 * np.mean(overlapping.any(axis=1)))
 
-    shares = {(a, b): share(a, b) for x in levels for y in others if x != y for a, b in ((x, y), (y, x))}
+    shares = {(x, y): share(x, y) for x in levels for y in others if x != y}
     assert (min(shares.values()), max(shares.values())) == (least, greatest)
 
 

@@ -66,6 +66,11 @@ int main()
     const auto own = [] { return CrossSectionTable(61, {3e15, 1e-18}, {3.316e15, 1e-18}).lattice(1e12, 5).count(7, 8); };
     print("own_at_earlier", own().steps(7, {2}).steps_of(earlier, 2));
     print("own_two_away", own().steps(7, {2}).steps_of(earlier, 2, -1, 2));
+    print("own_fewer", CrossSectionTable(61, {3e15, 1e-18}, {3.308e15, 1e-18})
+                           .lattice(1e12, 5)
+                           .count(7, 4)
+                           .steps(7, {2})
+                           .steps_of(earlier, 2));
     print("own_beside", CrossSectionTable(61, {3e15, 1e-18}, {3.32e15, 1e-18})
                             .lattice(1e12, 5)
                             .count(7, 10)
@@ -74,6 +79,12 @@ int main()
     print("repeats_but_four_one_moved", later().steps_of(earlier, 20, 4, 1));
     print("repeats_the_first", later().steps_of(earlier, 30));
     print("repeats_but_five", later().steps_of(earlier, 20, 5));
+    // A stated wide step 23 units above the first frequency, off the regular points, early in the row.
+    print("lattice_wide", CrossSectionTable(61, {1e15, 1e-18}, {1.31e15, 1e-18})
+                              .lattice(1e12, 5)
+                              .count(7, 2)
+                              .count(6, 1)
+                              .wide_step(1.023e15, 10, 1.033e15));
     print("lattice_filler", CrossSectionTable(7, {1e15, 1e-18}, {1.033e15, 1e-18}).lattice(1e12, 5).origin(1e15));
     print("geometric_head", CrossSectionTable(6, {1e16, 1e-18}, {5e15, 1e-16}).tail(4));
     print("inverse_cube_tail",

@@ -763,6 +763,15 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         std::rotate(order.begin() + (widest - stretches.begin()), order.begin() + (widest - stretches.begin()) + 1,
                     order.end());
 
+    // The longer steps to stand away from the earlier row's, shared among the stretches by their free
+    // steps, counted in column order.
+    std::vector<long> free_before(stretches.size() + 1, 0);
+    for (std::size_t i = 0; i < stretches.size(); ++i)
+        free_before[i + 1] = free_before[i] + long(stretches[i].free.size());
+    const auto away_up_to = [&](long free_steps) {
+        const long all = free_before.back();
+        return repeat.moved > 0 && all > 0 ? (2 * repeat.moved * free_steps + all) / (2 * all) : 0;
+    };
     for (std::size_t o_ = 0; o_ < order.size(); ++o_) {
         const Stretch& s = stretches[order[o_]];
         const bool last = o_ + 1 == order.size();
@@ -911,29 +920,50 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         };
         // The row's own steps beside those repeated from an earlier row: each piece at the next free
         // step that stands where a longer step of the earlier row starts (within two units), or where
-        // it is needed; from the middle of the stretch on, `moved` of them where none starts within
-        // three steps. With a surplus, while more pieces are left than longer steps of the earlier
-        // row ahead in the stretch, a piece may also stand beside one of them (within 12 units).
+        // it is needed. With fewer pieces than such starts, every so many of them, evenly. Of the
+        // pieces, the stretch's share of `moved` stand from its middle on, evenly, where no longer step
+        // of the earlier row starts within three steps. With a surplus, while more pieces are left than
+        // longer steps of the earlier row ahead in the stretch, a piece may also stand beside one of
+        // them (within 12 units).
         const auto at_earlier_steps = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
             const std::size_t P = std::min(p1 - p0, f1 - f0);
+            if (P == 0)
+                return;
+            const long before = free_before[order[o_]];
+            const long away = away_up_to(before + long(f1)) - away_up_to(before + long(f0));
             long m = s.start;
-            int column = s.from, away = repeat.moved;
-            for (std::size_t i = f0, k = 0; i < f1 && k < P; ++i) {
+            int column = s.from;
+            for (; column < s.free[f0]; ++column)
+                m += units_of(column);
+            // The earlier row's starts over this part of the stretch, and how many of them take a piece.
+            long end = m;
+            for (int c = column; c < (f1 < s.free.size() ? s.free[f1] : s.to); ++c)
+                end += units_of(c);
+            for (std::size_t p = p0; p < p0 + P; ++p)
+                end += pieces[p] - regular;
+            const long S = long(std::lower_bound(starts.begin(), starts.end(), end - 2) -
+                                std::lower_bound(starts.begin(), starts.end(), m - 2));
+            const long A = std::max(0L, long(P) - away);
+            long seen = 0;  // starts met at free steps
+            const std::size_t middle = f0 + (f1 - f0) / 2;
+            for (std::size_t i = f0, k = 0, moved = 0; i < f1 && k < P; ++i) {
                 for (; column < s.free[i]; ++column)
                     m += units_of(column);
                 const auto within = [&](long units) {
                     const auto near = std::lower_bound(starts.begin(), starts.end(), m - units);
                     return near != starts.end() && *near <= m + units;
                 };
-                const bool moved_here = away > 0 && 2 * (i - f0) >= f1 - f0 && !within(15);
+                const bool at_start = within(2) && (A >= S || ((seen + 1) * A + S - 1) / S > (seen * A + S - 1) / S);
+                seen += within(2);
+                const bool moved_here = long(moved) < away && !within(15) &&
+                                        i >= middle + (2 * moved + 1) * (f1 - middle) / std::size_t(2 * away);
                 const long ahead = long(std::lower_bound(starts.begin(), starts.end(), s.end) -
                                         std::lower_bound(starts.begin(), starts.end(), m));
                 const bool beside = surplus && long(P - k) > ahead && within(12);
-                if ((within(2) || beside || moved_here || P - k >= f1 - i) && allowed(pieces[p0 + k], s.free[i])) {
+                if ((at_start || beside || moved_here || P - k >= f1 - i) && allowed(pieces[p0 + k], s.free[i])) {
                     steps[std::size_t(s.free[i])] = pieces[p0 + k];
                     ++k;
-                    if (moved_here && !within(2))
-                        --away;
+                    moved += moved_here;
                 }
             }
         };
@@ -1083,6 +1113,30 @@ inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int dig
             j = j > 0 ? j - 1 : 0;
         return j;
     };
+    // The units a column at `units` leaves the steps to the stated column before it (or from it to
+    // the stated column after it) beyond their least sum, with every free step regular.
+    const auto units_above = [&](long j) { return long(std::nearbyint((bounds[std::size_t(j)] - o) / unit)); };
+    const auto least = [&](long a, long b) {
+        long sum = 0;
+        for (long i = a; i < b; ++i)
+            sum += steps[std::size_t(i)] > 0 ? steps[std::size_t(i)] : regular;
+        return sum;
+    };
+    const auto room_before = [&](long j, long units) {
+        long a = j - 1;
+        while (std::isnan(bounds[std::size_t(a)]))
+            --a;
+        return units - units_above(a) - least(a, j);
+    };
+    const auto room_after = [&](long j, long units) {
+        long b = j + 1;
+        while (std::isnan(bounds[std::size_t(b)]))
+            ++b;
+        return units_above(b) - units - least(j, b);
+    };
+    const auto free_column = [&](long j) {
+        return j > 0 && j < long(bounds.size()) - 1 && std::isnan(bounds[std::size_t(j)]);
+    };
     std::vector<long> points = through;
     std::sort(points.begin(), points.end());
     for (long k : points) {
@@ -1090,16 +1144,8 @@ inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int dig
         // an even number of units more than its steps give: most longer steps are two units more.
         std::size_t at = nearest(k);
         for (int shift : {0, 1, -1, 2, -2}) {
-            const long j = long(at) + shift;
-            if (j <= 0 || j >= long(bounds.size()) - 1 || !std::isnan(bounds[std::size_t(j)]))
-                continue;
-            long a = j - 1, deficit = k;
-            while (std::isnan(bounds[std::size_t(a)]))
-                --a;
-            deficit -= long(std::nearbyint((bounds[std::size_t(a)] - o) / unit));
-            for (long i = a; i < j; ++i)
-                deficit -= steps[std::size_t(i)] > 0 ? steps[std::size_t(i)] : regular;
-            if (deficit >= 0 && deficit % 2 == 0) {
+            const long j = long(at) + shift, room = free_column(j) ? room_before(j, k) : -1;
+            if (room >= 0 && room % 2 == 0) {
                 at = std::size_t(j);
                 break;
             }
@@ -1109,8 +1155,18 @@ inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int dig
     }
     if (!through.empty())
         m = units_at(bounds, steps, o, sizes, ion, level);
-    for (const Wide& w : wide) {  // a stated wide step at the column where its lower end falls
-        const std::size_t j = nearest(long(std::nearbyint((w.from - o) / unit)));
+    // A stated wide step at the column where its lower end falls, or the nearest that leaves the
+    // stretches on both sides room for their steps.
+    for (const Wide& w : wide) {
+        const long from = long(std::nearbyint((w.from - o) / unit)), to = long(std::nearbyint((w.to - o) / unit));
+        std::size_t j = nearest(from);
+        for (int shift : {0, 1, -1, 2, -2}) {
+            const long c = long(j) + shift;
+            if (free_column(c) && free_column(c + 1) && room_before(c, from) >= 0 && room_after(c + 1, to) >= 0) {
+                j = std::size_t(c);
+                break;
+            }
+        }
         steps[j] = w.units;
         nu[j] = bounds[j] = w.from;
         nu[j + 1] = bounds[j + 1] = w.to;

@@ -885,7 +885,9 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
     // z5Go and z7Po hold 95 to 99 % of each other's longer steps at the same distances above their
     // first frequencies: z5Po, y5Po and z5Go each hold one longer step away from the row they follow,
     // and z7Po's longer steps stand where y5Po has its. z7Do and z7Fo hold 79 to 91 % of theirs: their
-    // longer steps stand where y5Po has its, or beside, but for 8 and 3 away.
+    // longer steps stand where y5Po has its, or beside, but for 19 and 10 away. a5P holds 62 to 67 %:
+    // of its 64 longer steps, 23 stand away from z5Fo's, and the other 41 where z5Fo's start (one
+    // beside), spread evenly over the 90 that z5Fo has within a5P's span.
     const BivariateTable z5Do = first_block(15, 1612, {1.14733e15, 1.20366e-17}, {3.86633e15, 3.09642e-18})
                                     .steps(7, {33})
                                     .wider(103)
@@ -1000,6 +1002,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {3},  // LS_Ar_3d7_4P_4s_a5P
           first_block(3, 1481, {1.39321e15, 4.77733e-18}, {3.86581e15, 9.0083e-18})
+              .steps_of(z5Fo, 0, -1, 23)
               .steps(7, {33})
               .count(6, 17)
               .count(7, 45)
@@ -1014,7 +1017,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {6},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Do
           first_block(6, 1497, {1.33439e15, 2.34238e-17}, {3.8662e15, 3.19115e-18})
-              .steps_of(y5Po, 0, -1, 8)
+              .steps_of(y5Po, 0, -1, 19)
               .steps(11, {10})
               .count(6, 14)
               .count(7, 84)
@@ -1029,7 +1032,7 @@ inline void place_first_block(std::vector<BivariateTable>& sigma_vs_nu_K)
               .tenth_medians(2.11e-18, 3.33e-17));
     place(sigma_vs_nu_K, {10},  // LS_Ar_3d6_5D_4s_4p_3Po_z7Fo
           first_block(10, 1545, {1.2441e15, 1.29824e-17}, {3.86638e15, 2.93284e-18})
-              .steps_of(y5Po, 0, -1, 3)
+              .steps_of(y5Po, 0, -1, 10)
               .steps(13, {10})
               .steps(11, {70})
               .steps(23, {607})
