@@ -921,10 +921,11 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
         // The row's own steps beside those repeated from an earlier row: each piece at the next free
         // step that stands where a longer step of the earlier row starts (within two units), or where
         // it is needed. With fewer pieces than such starts, every so many of them, evenly. Of the
-        // pieces, the stretch's share of `moved` stand from its middle on, evenly, where no longer step
-        // of the earlier row starts within three steps. With a surplus, while more pieces are left than
-        // longer steps of the earlier row ahead in the stretch, a piece may also stand beside one of
-        // them (within 12 units).
+        // pieces, the stretch's share of `moved` stand from its middle on (the middle of each part, where
+        // a count of later steps splits it), evenly, where no longer step of the earlier row starts
+        // within three steps; a share the stretch cannot hold there falls to the steps where needed.
+        // With a surplus, while more pieces are left than longer steps of the earlier row ahead in the
+        // stretch, a piece may also stand beside one of them (within 12 units).
         const auto at_earlier_steps = [&](std::size_t p0, std::size_t p1, std::size_t f0, std::size_t f1) {
             const std::size_t P = std::min(p1 - p0, f1 - f0);
             if (P == 0)
@@ -1155,8 +1156,8 @@ inline std::vector<double> Lattice::frequencies(std::vector<double>& nu, int dig
     }
     if (!through.empty())
         m = units_at(bounds, steps, o, sizes, ion, level);
-    // A stated wide step at the column where its lower end falls, or the nearest that leaves the
-    // stretches on both sides room for their steps.
+    // A stated wide step at the column nearest its lower end that leaves the stretches on both sides
+    // room for their steps; where none of the nearest does, at the column where its lower end falls.
     for (const Wide& w : wide) {
         const long from = long(std::nearbyint((w.from - o) / unit)), to = long(std::nearbyint((w.to - o) / unit));
         std::size_t j = nearest(from);
