@@ -954,8 +954,10 @@ inline std::vector<long> Lattice::units_at(const std::vector<double>& nu, std::v
                     const auto near = std::lower_bound(starts.begin(), starts.end(), m - units);
                     return near != starts.end() && *near <= m + units;
                 };
-                const bool at_start = within(2) && (A >= S || ((seen + 1) * A + S - 1) / S > (seen * A + S - 1) / S);
-                seen += within(2);
+                // Of the starts met, the first of each run of S / A takes a piece.
+                const bool near_start = within(2);
+                const bool at_start = near_start && (A >= S || ((seen + 1) * A + S - 1) / S > (seen * A + S - 1) / S);
+                seen += near_start;
                 const bool moved_here = long(moved) < away && !within(15) &&
                                         i >= middle + (2 * moved + 1) * (f1 - middle) / std::size_t(2 * away);
                 const long ahead = long(std::lower_bound(starts.begin(), starts.end(), s.end) -
